@@ -1,0 +1,14 @@
+# Debian ships QScintilla for Qt 6 without a CMake package: find header and library by hand.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+get_target_property(_qt_widgets_inc Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+find_path(QScintilla_INCLUDE_DIR Qsci/qsciscintilla.h HINTS ${_qt_widgets_inc} PATH_SUFFIXES qt6)
+find_library(QScintilla_LIBRARY NAMES qscintilla2_qt6)
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(QScintilla REQUIRED_VARS QScintilla_LIBRARY QScintilla_INCLUDE_DIR)
+if(QScintilla_FOUND AND NOT TARGET QScintilla::QScintilla)
+  add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
+  set_target_properties(QScintilla::QScintilla PROPERTIES
+    IMPORTED_LOCATION ${QScintilla_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${QScintilla_INCLUDE_DIR}
+    INTERFACE_LINK_LIBRARIES "Qt6::Widgets;Qt6::PrintSupport")
+endif()

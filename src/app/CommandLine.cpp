@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+namespace app {
+
+CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
+                             const std::function<bool(const QString&)>& fileExists)
+{
+    CommandLine cl;
+    QString lastCandidate;
+    bool anyCandidate = false;
+    for (const QString& arg : args) {
+        const QString a = arg.toLower();
+        if (a == QLatin1String("/n")) cl.create = true;
+        else if (a == QLatin1String("/p")) cl.print = cl.print || printerAvailable;
+        else if (a == QLatin1String("/c")) cl.paste = true;
+        else if (a == QLatin1String("/q")) cl.quit = true;
+        else if (a == QLatin1String("/u")) cl.unregister = true;
+        else {
+            anyCandidate = true;
+            lastCandidate = arg;
+            if (!arg.isEmpty() && fileExists(arg)) cl.documentName = arg;
+        }
+    }
+    if (cl.documentName.isEmpty() && cl.create && anyCandidate) cl.documentName = lastCandidate;
+    return cl;
+}
+
+QString inProgramFolder(const QString& name, const QString& appath)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) return name;
+    return appath + name;
+}
+
+}  // namespace app

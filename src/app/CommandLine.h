@@ -1,0 +1,29 @@
+#pragma once
+// The command line, as a pure function of the arguments and of which files exist.
+//
+// An argument is a switch only when it equals one of "/n" "/p" "/c" "/q" "/u" in any case;
+// every other argument, absolute paths such as /home/me/a.txt included, is a file name.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace app {
+
+struct CommandLine {
+    QString documentName;  // the file to open or create; empty when none
+    bool create = false;   // /n
+    bool print = false;    // /p, noted only while a printer exists
+    bool paste = false;    // /c
+    bool quit = false;     // /q
+    bool unregister = false;  // /u
+};
+
+// args exclude the program's own name. fileExists answers for names as given (relative
+// names from the current folder).
+CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
+                             const std::function<bool(const QString&)>& fileExists);
+
+// A bare file name (no folder part) means a file in the program folder.
+QString inProgramFolder(const QString& name, const QString& appath);
+
+}  // namespace app

@@ -1,0 +1,145 @@
+#pragma once
+// The main window: one document, its editor, menus and status bar. Declared once here; the
+// handlers are defined in the subsystem that owns them (src/document/FileCommands.cpp
+// defines the File commands, and so on).
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class TSynEdit;
+}
+namespace shell {
+class TJvMRUManager;
+}
+namespace syntax {
+class TSynCustomHighlighter;
+}
+namespace app {
+class ShortcutDispatcher;
+}
+class TStatusBar;
+class QSystemTrayIcon;
+
+// What the user chose in the Open or Save As dialog.
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;  // 1-based, as the filter list counts
+    int code = 0;         // encoding chosen in the Save As dialog
+};
+
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // Runs once before the window is first shown; false when a switch asked for the end.
+    void FormCreate();
+    bool EndRequested() const { return m_endRequested; }
+
+    // --- components ---
+    platform::TSynEdit* Edit = nullptr;
+    TStatusBar* Status = nullptr;
+    QMenu* Popup1 = nullptr;
+    std::unique_ptr<shell::TJvMRUManager> Recent;
+
+    // --- fields, in declaration order ---
+    bool fSearchFromCaret = false;
+    bool gbSearchBackwards = false;
+    bool gbSearchCaseSensitive = false;
+    bool gbSearchFromCaret = false;
+    bool gbSearchRegex = false;
+    bool gbSearchSelectionOnly = false;
+    bool prevnoex = false;
+    bool gbSearchWholeWords = false;
+    bool gbSearchCycle = false;
+    QString gsReplaceText;
+    QString gsReplaceTextHistory;
+    QString gsSearchText;
+    QString gsSearchTextHistory;
+    QString MyFileName;
+    QString appath;
+    qint32 prev = 0;
+    qint32 curcp = 0;
+    qint64 myfsize = 0;
+    std::unique_ptr<syntax::TSynCustomHighlighter> BESyn;
+    QSystemTrayIcon* jvtic = nullptr;
+
+    // The charset that stands for "Ansi": the locale's codeset (tests set others).
+    std::string AnsiCharset;
+
+    // --- start-up, command line, closing (src/app) ---
+    void MyParseCmdLine();
+    void FormCloseQuery(bool& CanClose);
+    void FormClose();
+    void N2Click(QObject* Sender);   // Exit
+    void N50Click(QObject* Sender);  // About...
+
+    // --- documents (src/document) ---
+    bool MyReadFile(const QString& path, std::optional<int> code, QString* error);
+    bool MyWriteFile(const QString& path, int code, QString* error, bool* declined);
+    void MyOpenDifferCP(QObject* Sender);
+    void N8Click(QObject* Sender);  // Insert > Encoding identifier
+    void MyOpenFile(const QString& path, std::optional<int> code, int filterIndex);
+    void MyAskOpen(const QString& path);
+    void MySave(const QString& path, int code, int filterIndex);
+    void MySaveFile(const QString& path, int code, int filterIndex);
+    bool MySaveAs();
+    bool MyAskSaveChanges();  // the save-changes question; false = cancelled
+    void N105Click(QObject* Sender);  // New
+    void N3Click(QObject* Sender);    // Open
+    void N104Click(QObject* Sender);  // Revert
+    void N4Click(QObject* Sender);    // Save
+    void N5Click(QObject* Sender);    // Save as...
+    void N114Click(QObject* Sender);  // Properties
+    void MySetSizePanel();
+
+    // --- language of the document (src/syntax) ---
+    void MyApplySyn(int index);
+    void MySynByExt(const QString& extension);
+    void MyChooseSyn(const QString& fileName, int filterIndex, bool succeeded);
+
+    // --- settings, interface language, associations (later subsystems) ---
+    void MyLoadSettings();
+    void MySaveSettings();
+    void MyListLanguages();
+    void MyUnregisterAssociations();
+    bool MyHasPrinter() const;
+    void MyPrintAndEnd();
+
+    // Message boxes of the main window carry the title "Norvane". icon is a
+    // QMessageBox::Icon, buttons QMessageBox::StandardButtons; returns the button pressed.
+    // detail, when given, is shown under the text (the system's reason of a failure).
+    int MyMessage(const QString& text, int icon, int buttons, const QString& detail = {});
+    void MyUpdateCaption();
+
+    // The menu item of a component name ("N105"), or null.
+    QAction* Item(const QString& name) const { return m_items.value(name, nullptr); }
+    app::ShortcutDispatcher* Dispatcher() const { return m_dispatcher; }
+
+    // Test seams: when set, they answer instead of the real box or dialog.
+    std::function<int(const QString& text, int icon, int buttons)> MessageHook;
+    std::function<std::optional<FileChoice>(bool save)> FileDialogHook;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    std::optional<FileChoice> runFileDialog(bool save);
+
+    QHash<QString, QAction*> m_items;
+    app::ShortcutDispatcher* m_dispatcher = nullptr;
+    bool m_endRequested = false;
+};
+
+extern TMain* Main;

@@ -1,0 +1,72 @@
+// The Open and Save As dialogs: the language filters, and for saving the encoding list.
+#include "app/uMainFrm.h"
+#include "document/codec/Encoding.h"
+#include "settings/MessageTable.h"
+#include "syntax/Catalogue.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+// "|C/C++ files (*.c;*.cpp)|*.c;*.cpp" -> "C/C++ files (*.c *.cpp)", the form Qt parses.
+// The first filter matches every file, with or without a dot in its name.
+QStringList qtNameFilters()
+{
+    QStringList filters;
+    for (int i = 0; i < syntax::kLanguageCount; ++i) {
+        QString entry = QString::fromLatin1(syntax::SynFilters[size_t(i)]);
+        if (entry.startsWith(u'|')) entry.remove(0, 1);
+        QString description = entry.left(entry.indexOf(u'|'));
+        if (i == 0) description = QStringLiteral("All files (*)");
+        filters << description.replace(u';', u' ');
+    }
+    return filters;
+}
+
+}  // namespace
+
+std::optional<FileChoice> TMain::runFileDialog(bool save)
+{
+    if (FileDialogHook) return FileDialogHook(save);
+    QFileDialog dialog(this);
+    // Our own dialog, so the encoding list can sit in it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filters = qtNameFilters();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    dialog.setSizeGripEnabled(true);
+    if (!MyFileName.isEmpty()) dialog.setDirectory(QFileInfo(MyFileName).absolutePath());
+    QComboBox* encodings = nullptr;
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setWindowTitle(QStringLiteral("Save as"));
+        dialog.selectFile(settings::msg(settings::MsgUntitled) + QStringLiteral(".txt"));
+        encodings = new QComboBox(&dialog);
+        for (int code = 0; code <= 5; ++code) encodings->addItem(document::codec::encodingName(code));
+        encodings->setCurrentIndex(0);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            const int row = grid->rowCount();
+            auto* label = new QLabel(QStringLiteral("Encoding:"), &dialog);
+            label->setBuddy(encodings);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(encodings, row, 1);
+        }
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // The chosen file need not exist: opening a missing name reports it.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setWindowTitle(QStringLiteral("Open"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().first();
+    choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (choice.filterIndex < 1) choice.filterIndex = 1;
+    if (encodings) choice.code = encodings->currentIndex();
+    return choice;
+}

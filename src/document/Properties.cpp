@@ -1,0 +1,81 @@
+// File > Properties: the file manager's property sheet, or our own small one where no
+// file manager answers on the session bus.
+#include "app/uMainFrm.h"
+#include "document/codec/Encoding.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString permissionText(QFile::Permissions p)
+{
+    auto bits = [p](QFile::Permission r, QFile::Permission w, QFile::Permission x) {
+        return QString(p & r ? u'r' : u'-') + QString(p & w ? u'w' : u'-') + QString(p & x ? u'x' : u'-');
+    };
+    return bits(QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner) +
+           bits(QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup) +
+           bits(QFile::ReadOther, QFile::WriteOther, QFile::ExeOther);
+}
+
+void showOwnProperties(QWidget* parent, const QString& path, int code)
+{
+    const QFileInfo info(path);
+    auto* dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Properties"));
+    auto* form = new QFormLayout;
+    const QLocale locale;
+    auto add = [&](const char* label, const QString& value) {
+        auto* field = new QLabel(value, dialog);
+        field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(QString::fromLatin1(label), field);
+    };
+    add("Name:", info.fileName());
+    add("Folder:", QDir::toNativeSeparators(info.absolutePath()));
+    add("Size:", QStringLiteral("%1 bytes").arg(locale.toString(info.size())));
+    add("Modified:", locale.toString(info.lastModified(), QLocale::LongFormat));
+    add("Owner:", info.owner() + u':' + info.group());
+    add("Permissions:", permissionText(info.permissions()));
+    add("Encoding:", document::codec::encodingName(code));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    dialog->show();  // the command does not wait for the sheet
+}
+
+}  // namespace
+
+void TMain::N114Click(QObject*)
+{
+    const QString path = MyFileName;
+    const int code = curcp;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
+    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        showOwnProperties(this, path, code);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path, code](QDBusPendingCallWatcher* w) {
+        if (QDBusPendingReply<>(*w).isError()) showOwnProperties(this, path, code);
+        w->deleteLater();
+    });
+}

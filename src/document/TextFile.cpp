@@ -1,0 +1,166 @@
+#include "document/TextFile.h"
+
+#include "document/codec/TextDecoder.h"
+#include "document/codec/TextEncoder.h"
+#include "platform/fs/SafeFileWriter.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace document {
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Fills buf from fd; returns bytes read or -1 with errno set.
+qint64 readFull(int fd, char* buf, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buf + done, size_t(size - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += n;
+    }
+    return done;
+}
+
+}  // namespace
+
+ReadResult readTextFile(const QString& path, std::optional<int> code, const std::string& ansiCharset,
+                        const std::function<bool(qint64)>& begin, const TextSink& sink)
+{
+    using namespace codec;
+    ReadResult r;
+    Fd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        r.error = systemError(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        r.error = systemError(errno);
+        return r;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        r.error = systemError(EISDIR);
+        return r;
+    }
+    std::string buf(size_t(kChunk), '\0');
+    qint64 n = readFull(fd.get(), buf.data(), kChunk);
+    if (n < 0) {
+        r.error = systemError(errno);
+        return r;
+    }
+    const QByteArrayView head(buf.data(), n);
+    const Encoding enc = code ? encodingFromCode(*code) : detectEncoding(head);
+    qint64 skip = bomLength(head, enc);
+    r.code = int(enc);
+    if (!begin(st.st_size)) {
+        r.error = systemError(ENOMEM);
+        return r;
+    }
+    TextDecoder decoder(enc, ansiCharset);
+    std::string out;
+    qint64 total = n;
+    for (;;) {
+        const bool last = n < kChunk;
+        out.clear();
+        decoder.decode(QByteArrayView(buf.data() + skip, n - skip), last, out);
+        skip = 0;
+        if (!out.empty() && !sink(out.data(), qint64(out.size()))) {
+            r.error = systemError(ENOMEM);
+            return r;
+        }
+        if (last) break;
+        n = readFull(fd.get(), buf.data(), kChunk);
+        if (n < 0) {
+            r.error = systemError(errno);
+            return r;
+        }
+        total += n;
+    }
+    r.ok = true;
+    r.size = total;
+    r.lossy = decoder.lossy();
+    r.lossDescription = decoder.lossDescription();
+    return r;
+}
+
+qint64 unrepresentableCount(std::string_view text, int code, const std::string& ansiCharset)
+{
+    return codec::countUnrepresentable(text, codec::encodingFromCode(code), ansiCharset);
+}
+
+WriteResult writeTextFile(const QString& path, int code, std::string_view text,
+                          const std::string& ansiCharset)
+{
+    using namespace codec;
+    WriteResult r;
+    const Encoding enc = encodingFromCode(code);
+    platform::SafeFileWriter writer(path);
+    if (!writer.open()) {
+        r.error = writer.errorString();
+        return r;
+    }
+    bool good = true;
+    qint64 written = 0;
+    auto put = [&](const char* data, qint64 size) {
+        if (!good || size == 0) return;
+        good = writer.write(data, size);
+        written += size;
+    };
+    const QByteArrayView bom = byteOrderMark(enc);
+    put(bom.data(), bom.size());
+
+    TextEncoder encoder(enc, ansiCharset);
+    std::string encoded;
+    auto flush = [&](bool last) {
+        if (last) encoder.encode({}, true, encoded);
+        put(encoded.data(), qint64(encoded.size()));
+        encoded.clear();
+    };
+    // In slices, so the encoded buffer stays around a chunk. The encoder turns any lone
+    // CR or LF into CR LF; the last line gets its break here.
+    for (std::string_view rest = text; !rest.empty() && good;) {
+        const std::string_view slice = rest.substr(0, size_t(kChunk));
+        rest.remove_prefix(slice.size());
+        encoder.encode(slice, false, encoded);
+        if (qint64(encoded.size()) >= kChunk) flush(false);
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') encoder.encode("\r\n", false, encoded);
+    flush(true);
+    if (!good || !writer.commit()) {
+        r.error = writer.errorString();
+        return r;
+    }
+    r.ok = true;
+    r.size = written;
+    return r;
+}
+
+}  // namespace document

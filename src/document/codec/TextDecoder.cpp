@@ -1,0 +1,127 @@
+#include "document/codec/TextDecoder.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "document/codec/Icu.h"
+#include "document/codec/LineBreaks.h"
+
+namespace document::codec {
+
+namespace {
+struct Losses {
+    bool utf16 = false;
+    qint64 invalidSequences = 0;
+    bool loneLastByte = false;
+};
+
+// Counts every sequence the converter cannot read and puts U+FFFD in its place (ICU's own
+// substitute would be U+001A for some single-byte charsets).
+void U_CALLCONV countingToUnicode(const void* context, UConverterToUnicodeArgs* args, const char*,
+                                  int32_t length, UConverterCallbackReason reason, UErrorCode* err)
+{
+    if (reason > UCNV_IRREGULAR) return;
+    auto* losses = static_cast<Losses*>(const_cast<void*>(context));
+    // A truncated UTF-16 tail of odd length ends in a lone byte; what precedes it, if
+    // anything, is a surrogate still waiting for its pair.
+    const bool truncated16 = losses->utf16 && *err == U_TRUNCATED_CHAR_FOUND;
+    if (truncated16 && length % 2 == 1) losses->loneLastByte = true;
+    if (!truncated16 || length >= 2) ++losses->invalidSequences;
+    *err = U_ZERO_ERROR;
+    static const UChar kReplacement = 0xFFFD;
+    ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
+}
+}  // namespace
+
+struct TextDecoder::Impl {
+    std::string charsetLabel;  // how loss messages name the encoding
+    icu::Converter source;     // null: bytes pass through
+    icu::Converter utf8;
+    LineBreakNormalizer breaks;
+    std::vector<UChar> pivot;
+    UChar* pivotSource = nullptr;
+    UChar* pivotTarget = nullptr;
+    std::vector<char> buffer;
+    bool started = false;
+    Losses losses;
+
+    void convert(const char* data, qsizetype size, bool last, std::string& out);
+};
+
+TextDecoder::TextDecoder(Encoding encoding, std::string ansiCharset) : m_impl(std::make_unique<Impl>())
+{
+    Impl& d = *m_impl;
+    d.losses.utf16 = encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
+    d.charsetLabel =
+        encoding == Encoding::Ansi ? ansiCharset : encodingName(static_cast<int>(encoding)).toStdString();
+    d.source = icu::openFor(encoding, ansiCharset);
+    if (d.source) {
+        d.utf8 = icu::openUtf8();
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_setToUCallBack(d.source.get(), countingToUnicode, &d.losses, nullptr, nullptr, &err);
+        d.pivot.resize(icu::kPivotUnits);
+        d.buffer.resize(icu::kBufferBytes);
+    }
+}
+
+TextDecoder::~TextDecoder() = default;
+TextDecoder::TextDecoder(TextDecoder&&) noexcept = default;
+TextDecoder& TextDecoder::operator=(TextDecoder&&) noexcept = default;
+
+void TextDecoder::decode(QByteArrayView chunk, bool last, std::string& out)
+{
+    Impl& d = *m_impl;
+    if (d.source)
+        d.convert(chunk.data(), chunk.size(), last, out);
+    else
+        d.breaks.feed(chunk.data(), static_cast<std::size_t>(chunk.size()), out);
+    if (last) d.breaks.finish(out);
+}
+
+void TextDecoder::Impl::convert(const char* data, qsizetype size, bool last, std::string& out)
+{
+    if (size == 0 && !last) return;
+    const char* s = data != nullptr ? data : "";  // ICU refuses a null source, even an empty one
+    const char* sEnd = s + size;
+    UChar* pivotStart = pivot.data();
+    if (!started) {
+        pivotSource = pivotTarget = pivotStart;
+    }
+    for (;;) {
+        char* t = buffer.data();
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_convertEx(utf8.get(), source.get(), &t, buffer.data() + buffer.size(), &s, sEnd, pivotStart,
+                       &pivotSource, &pivotTarget, pivotStart + pivot.size(), !started, last, &err);
+        started = true;
+        breaks.feed(buffer.data(), static_cast<std::size_t>(t - buffer.data()), out);
+        if (err != U_BUFFER_OVERFLOW_ERROR) {
+            // Any other failure would be a broken converter; what was read so far is kept.
+            if (U_FAILURE(err)) ++losses.invalidSequences;
+            break;
+        }
+    }
+    if (last) started = false;
+}
+
+bool TextDecoder::lossy() const
+{
+    return m_impl->losses.invalidSequences > 0 || m_impl->losses.loneLastByte;
+}
+
+QString TextDecoder::lossDescription() const
+{
+    const Impl& d = *m_impl;
+    const Losses& l = d.losses;
+    QStringList parts;
+    if (l.loneLastByte) parts << QStringLiteral("the last byte of the file is a lone byte of UTF-16");
+    if (l.invalidSequences == 1)
+        parts
+            << QStringLiteral("1 byte sequence is not valid %1").arg(QString::fromStdString(d.charsetLabel));
+    else if (l.invalidSequences > 1)
+        parts << QStringLiteral("%1 byte sequences are not valid %2")
+                     .arg(l.invalidSequences)
+                     .arg(QString::fromStdString(d.charsetLabel));
+    return parts.join(QStringLiteral("; "));
+}
+
+}  // namespace document::codec

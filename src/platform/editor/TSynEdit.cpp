@@ -1,0 +1,293 @@
+#include "platform/editor/TSynEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+namespace platform {
+
+// Scintilla's document loader interface; QScintilla does not install its header. It must
+// not sit in an anonymous namespace: the compiler would then know that nothing in the
+// program derives from it and turn every call into a pure-virtual trap.
+class ILoader {
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ILoader() = default;
+};
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+class ScintillaLoader final : public DocumentLoader {
+public:
+    ScintillaLoader(TSynEdit* edit, ILoader* loader, std::function<void()> afterSwap)
+        : m_edit(edit), m_loader(loader), m_afterSwap(std::move(afterSwap)) {}
+    ~ScintillaLoader() override
+    {
+        if (m_loader) m_loader->Release();
+    }
+    bool addData(const char* utf8, qint64 n) override
+    {
+        return m_loader && m_loader->AddData(utf8, n) == Sci::SC_STATUS_OK;
+    }
+    bool commit() override
+    {
+        if (!m_loader) return false;
+        void* doc = m_loader->ConvertToDocument();  // consumes the loader
+        m_loader = nullptr;
+        if (!doc) return false;
+        m_edit->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, doc);
+        m_edit->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
+        m_afterSwap();
+        return true;
+    }
+
+private:
+    TSynEdit* m_edit;
+    ILoader* m_loader;
+    std::function<void()> m_afterSwap;
+};
+
+QByteArray withCrLf(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QString t = text;
+    t.replace(breaks, QStringLiteral("\r\n"));
+    return t.toUtf8();
+}
+
+}  // namespace
+
+TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent)
+{
+    prepareDocument();
+}
+
+TSynEdit::~TSynEdit() = default;
+
+void TSynEdit::prepareDocument()
+{
+    // Code page and line-end mode belong to the document, so a swapped-in document needs them.
+    setUtf8(true);
+    setEolMode(EolWindows);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+    // A loaded document comes with undo collection off; without it no edit would ever
+    // leave the save point, so the document would never count as modified.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    m_forcedModified = false;
+}
+
+int TSynEdit::LinesCount() const
+{
+    const long len = SendScintilla(SCI_GETLENGTH);
+    if (len == 0) return 0;
+    const int lines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    const char last = static_cast<char>(SendScintilla(SCI_GETCHARAT, len - 1));
+    return (last == '\n' || last == '\r') ? lines - 1 : lines;
+}
+
+QString TSynEdit::Line(int index) const
+{
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
+    if (start < 0 || end <= start) return {};
+    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    return QString::fromUtf8(p, end - start);
+}
+
+QStringList TSynEdit::Lines() const
+{
+    QStringList out;
+    const int n = LinesCount();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) out << Line(i);
+    return out;
+}
+
+void TSynEdit::LinesClear()
+{
+    SendScintilla(SCI_CLEARALL);
+}
+
+void TSynEdit::LinesAddBatch(const QStringList& lines)
+{
+    if (lines.isEmpty()) return;
+    QByteArray bytes;
+    const long len = SendScintilla(SCI_GETLENGTH);
+    if (len > 0) {
+        const char last = static_cast<char>(SendScintilla(SCI_GETCHARAT, len - 1));
+        if (last != '\n') bytes += "\r\n";
+    }
+    bytes += withCrLf(lines.join(QStringLiteral("\r\n")));
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+void TSynEdit::ClearAll()
+{
+    const bool ro = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_MARKERDELETEALL, -1);
+    setReadOnly(ro);
+    prepareDocument();
+}
+
+std::string_view TSynEdit::TextView()
+{
+    const long len = SendScintilla(SCI_GETLENGTH);
+    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return {p, static_cast<size_t>(len)};
+}
+
+qint64 TSynEdit::TextLength() const
+{
+    return SendScintilla(SCI_GETLENGTH);
+}
+
+std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled)
+{
+    long options = styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+    if (sizeHint >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
+    auto* loader = reinterpret_cast<ILoader*>(
+        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
+    return std::make_unique<ScintillaLoader>(this, loader, [this] {
+        const bool ro = isReadOnly();
+        prepareDocument();
+        setReadOnly(ro);
+        emit documentReplaced();
+    });
+}
+
+bool TSynEdit::Modified() const
+{
+    return m_forcedModified || SendScintilla(SCI_GETMODIFY) != 0;
+}
+
+void TSynEdit::SetModified(bool modified)
+{
+    if (modified) {
+        m_forcedModified = true;
+    } else {
+        m_forcedModified = false;
+        SendScintilla(SCI_SETSAVEPOINT);
+    }
+}
+
+bool TSynEdit::InsertMode() const
+{
+    return SendScintilla(SCI_GETOVERTYPE) == 0;
+}
+
+void TSynEdit::SetInsertMode(bool insert)
+{
+    SendScintilla(SCI_SETOVERTYPE, insert ? 0UL : 1UL);
+}
+
+BufferCoord TSynEdit::coordOf(long pos) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long units = SendScintilla(SCI_COUNTCODEUNITS, start, pos);
+    return {static_cast<int>(units) + 1, static_cast<int>(line) + 1};
+}
+
+long TSynEdit::positionOf(BufferCoord c) const
+{
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long line = std::clamp<long>(c.Line - 1, 0, lines - 1);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, start, std::max(c.Char - 1, 0));
+    if (pos <= 0 && c.Char > 1) pos = end;  // past the end of the text
+    return std::clamp(pos, start, end);
+}
+
+BufferCoord TSynEdit::CaretXY() const
+{
+    return coordOf(SendScintilla(SCI_GETCURRENTPOS));
+}
+
+void TSynEdit::SetCaretXY(BufferCoord c)
+{
+    SendScintilla(SCI_GOTOPOS, positionOf(c));
+}
+
+BufferCoord TSynEdit::BlockBegin() const
+{
+    return coordOf(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+BufferCoord TSynEdit::BlockEnd() const
+{
+    return coordOf(SendScintilla(SCI_GETSELECTIONEND));
+}
+
+bool TSynEdit::SelAvail() const
+{
+    return SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+}
+
+QString TSynEdit::SelText() const
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (end <= start) return {};
+    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    return QString::fromUtf8(p, end - start);
+}
+
+void TSynEdit::SetSelText(const QString& text)
+{
+    const QByteArray bytes = withCrLf(text);
+    SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+}
+
+void TSynEdit::SelectWordAtCaret()
+{
+    const long pos = SendScintilla(SCI_GETCURRENTPOS);
+    const long start = SendScintilla(SCI_WORDSTARTPOSITION, pos, 1L);
+    const long end = SendScintilla(SCI_WORDENDPOSITION, pos, 1L);
+    if (end > start) SendScintilla(SCI_SETSEL, start, end);
+}
+
+bool TSynEdit::CanUndo() const
+{
+    return !isReadOnly() && SendScintilla(SCI_CANUNDO) != 0;
+}
+
+bool TSynEdit::CanRedo() const
+{
+    return !isReadOnly() && SendScintilla(SCI_CANREDO) != 0;
+}
+
+bool TSynEdit::CanPaste() const
+{
+    if (isReadOnly()) return false;
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    return mime && mime->hasText();
+}
+
+void TSynEdit::RemoveKeyBinding(const QKeySequence& key)
+{
+    if (key.isEmpty()) return;
+    const int combined = key[0].toCombined();
+    for (QsciCommand* cmd : standardCommands()->commands()) {
+        if (cmd->key() == combined) cmd->setKey(0);
+        if (cmd->alternateKey() == combined) cmd->setAlternateKey(0);
+    }
+}
+
+}  // namespace platform

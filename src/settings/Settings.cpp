@@ -1,0 +1,11 @@
+#include "settings/Settings.h"
+
+namespace settings {
+
+Settings& current()
+{
+    static Settings s;
+    return s;
+}
+
+}  // namespace settings

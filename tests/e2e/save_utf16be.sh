@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Drives the real program under a private X server: opens a UTF-16 big-endian file, types a
+# character at the start, saves with Ctrl+S and checks the bytes on disk.
+set -euo pipefail
+NORVANE=$1
+if [ -z "${E2E_INNER:-}" ]; then
+  export E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM  # a real X window this time
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+file=$work/be.txt
+printf '\xfe\xff\x00a\x00b\x00\r\x00\n' >"$file"
+
+"$NORVANE" "$file" &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --onlyvisible --name "Norvane - \[$file\]" 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window with the file's name appeared"; exit 1; }
+xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+sleep 0.3
+xdotool type --delay 50 'x'
+xdotool key --delay 50 ctrl+s
+
+expected=$(printf '\xfe\xff\x00x\x00a\x00b\x00\r\x00\n' | od -An -tx1 | tr -d ' \n')
+for _ in $(seq 50); do
+  actual=$(od -An -tx1 "$file" | tr -d ' \n')
+  [ "$actual" = "$expected" ] && { echo "saved bytes: $actual"; exit 0; }
+  sleep 0.1
+done
+echo "expected $expected"
+echo "actual   $actual"
+exit 1
