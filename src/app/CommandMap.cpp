@@ -52,24 +52,24 @@ const MenuRow kMenuBar[] = {
     {1, "N2", "Exit", "Alt+F4", &T::N2Click},
 
     {0, "N10", "Edit", nullptr, NoHandler, Submenu},
-    {1, "N11", "Undo", "Ctrl+Z", NoHandler},        // N11Click
-    {1, "N12", "Redo", "Ctrl+Shift+Z", NoHandler},  // N12Click
+    {1, "N11", "Undo", "Ctrl+Z", &T::N11Click},
+    {1, "N12", "Redo", "Ctrl+Shift+Z", &T::N12Click},
     {1, "N13", nullptr, nullptr, NoHandler, Separator},
-    {1, "N17", "Cut", "Ctrl+X", NoHandler},              // N17Click
-    {1, "N15", "Copy", "Ctrl+C", NoHandler},             // N15Click
+    {1, "N17", "Cut", "Ctrl+X", &T::N17Click},
+    {1, "N15", "Copy", "Ctrl+C", &T::N15Click},
     {1, "N39", "Copy all", "Alt+C", NoHandler},          // N39Click
     {1, "N30", "Copy add", "Ctrl+E", NoHandler},         // N30Click
     {1, "N78", "Copy filepath", "Shift+F9", NoHandler},  // N78Click
-    {1, "N16", "Paste", "Ctrl+V", NoHandler},            // N16Click
+    {1, "N16", "Paste", "Ctrl+V", &T::N16Click},
     {1, "N56", "Swap", "Ctrl+K", NoHandler},             // N56Click
-    {1, "N59", "Clear", "Del", NoHandler},               // N59Click
+    {1, "N59", "Clear", "Del", &T::N59Click},
     {1, "N57", "Clear all", nullptr, NoHandler},         // N57Click
     {1, "N46", "Clear clipboard", nullptr, NoHandler},   // N46Click
-    {1, "N14", "Select all", "Ctrl+A", NoHandler},       // N14Click
+    {1, "N14", "Select all", "Ctrl+A", &T::N14Click},
     {1, "N67", nullptr, nullptr, NoHandler, Separator},
     {1, "N88", "Block", nullptr, NoHandler, Submenu},
-    {2, "N86", "Indent", "Tab", NoHandler},          // N86Click
-    {2, "N87", "Unindent", "Shift+Tab", NoHandler},  // N87Click
+    {2, "N86", "Indent", "Tab", &T::N86Click},
+    {2, "N87", "Unindent", "Shift+Tab", &T::N87Click},
     {2, "N89", nullptr, nullptr, NoHandler, Separator},
     {2, "N37", "Dublicate selection", "Alt+D", NoHandler},       // N37Click
     {2, "N90", "Enclose selection", "Alt+Q", NoHandler},         // N90Click
@@ -135,20 +135,20 @@ const MenuRow kMenuBar[] = {
 
 // No shortcuts here: the Edit menu's items carry them.
 const MenuRow kPopup[] = {
-    {1, "N19", "Undo", nullptr, NoHandler},  // N11Click
-    {1, "N20", "Redo", nullptr, NoHandler},  // N12Click
+    {1, "N19", "Undo", nullptr, &T::N11Click},
+    {1, "N20", "Redo", nullptr, &T::N12Click},
     {1, "N21", nullptr, nullptr, NoHandler, Separator},
-    {1, "N22", "Cut", nullptr, NoHandler},              // N17Click
-    {1, "N23", "Copy", nullptr, NoHandler},             // N15Click
+    {1, "N22", "Cut", nullptr, &T::N17Click},
+    {1, "N23", "Copy", nullptr, &T::N15Click},
     {1, "N45", "Copy all", nullptr, NoHandler},         // N39Click
     {1, "N55", "Copy add", nullptr, NoHandler},         // N30Click
     {1, "N171", "Copy filepath", nullptr, NoHandler},   // N78Click
-    {1, "N24", "Paste", nullptr, NoHandler},            // N16Click
+    {1, "N24", "Paste", nullptr, &T::N16Click},
     {1, "N65", "Swap", nullptr, NoHandler},             // N56Click
-    {1, "N85", "Clear", nullptr, NoHandler},            // N59Click
+    {1, "N85", "Clear", nullptr, &T::N59Click},
     {1, "N95", "Clear all", nullptr, NoHandler},        // N57Click
     {1, "N96", "Clear clipboard", nullptr, NoHandler},  // N46Click
-    {1, "N25", "Select all", nullptr, NoHandler},       // N14Click
+    {1, "N25", "Select all", nullptr, &T::N14Click},
 };
 
 }  // namespace

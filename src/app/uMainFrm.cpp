@@ -7,6 +7,7 @@
 #include "platform/editor/TSynEdit.h"
 #include "settings/MessageTable.h"
 #include "shell/TJvMRUManager.h"
+#include "printing/PrinterWatch.h"
 #include "syntax/Highlighter.h"
 
 #include <QAction>
@@ -37,7 +38,12 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     // The menu decides what a shortcut does; Scintilla must not act on one by itself.
     for (QAction* action : std::as_const(m_items))
         if (!action->shortcut().isEmpty()) Edit->RemoveKeyBinding(action->shortcut());
-    connect(Edit, &QsciScintilla::modificationChanged, this, &TMain::MyUpdateCaption);
+    Edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        Popup1Popup();
+        Popup1->exec(Edit->mapToGlobal(at));
+    });
+    startRefresh();
 }
 
 TMain::~TMain()
@@ -82,14 +88,4 @@ int TMain::MyMessage(const QString& text, int icon, int buttons, const QString& 
                     QMessageBox::StandardButtons(buttons), isVisible() ? this : nullptr);
     if (!detail.isEmpty()) box.setInformativeText(detail);
     return box.exec();
-}
-
-void TMain::MyUpdateCaption()
-{
-    QString caption = QStringLiteral("Norvane");
-    if (Edit->Modified()) caption.prepend(QStringLiteral("* "));
-    if (Edit->ReadOnly())
-        caption += QStringLiteral(" (") + settings::msg(settings::MsgReadOnlyCaption) + u')';
-    if (!MyFileName.isEmpty() && QFileInfo(MyFileName).isFile()) caption += QStringLiteral(" - [") + MyFileName + u']';
-    setWindowTitle(caption);
 }

@@ -4,11 +4,13 @@
 // defines the File commands, and so on).
 #include <QHash>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 class QAction;
@@ -25,7 +27,13 @@ class TSynCustomHighlighter;
 }
 namespace app {
 class ShortcutDispatcher;
+struct MenuRow;
 }
+namespace printing {
+class PrinterWatch;
+}
+class QActionGroup;
+class QTimer;
 class TStatusBar;
 class QSystemTrayIcon;
 
@@ -77,6 +85,12 @@ public:
     // The charset that stands for "Ansi": the locale's codeset (tests set others).
     std::string AnsiCharset;
 
+    // --- periodic refresh (src/app/Refresh.cpp): each re-armed 100 ms after its run ---
+    void JvTimer1Timer();  // status panels
+    void JvTimer3Timer();  // change watch
+    void JvTimer4Timer();  // enabling rules and caption
+    void Popup1Popup();
+
     // --- start-up, command line, closing (src/app) ---
     void MyParseCmdLine();
     void FormCloseQuery(bool& CanClose);
@@ -103,6 +117,17 @@ public:
     void N114Click(QObject* Sender);  // Properties
     void MySetSizePanel();
 
+    // --- editor operations (src/editing) ---
+    void N11Click(QObject* Sender);  // Undo
+    void N12Click(QObject* Sender);  // Redo
+    void N17Click(QObject* Sender);  // Cut
+    void N15Click(QObject* Sender);  // Copy
+    void N16Click(QObject* Sender);  // Paste
+    void N59Click(QObject* Sender);  // Clear
+    void N14Click(QObject* Sender);  // Select all
+    void N86Click(QObject* Sender);  // Indent (Tab)
+    void N87Click(QObject* Sender);  // Unindent (Shift+Tab)
+
     // --- language of the document (src/syntax) ---
     void MyApplySyn(int index);
     void MySynByExt(const QString& extension);
@@ -120,7 +145,6 @@ public:
     // QMessageBox::Icon, buttons QMessageBox::StandardButtons; returns the button pressed.
     // detail, when given, is shown under the text (the system's reason of a failure).
     int MyMessage(const QString& text, int icon, int buttons, const QString& detail = {});
-    void MyUpdateCaption();
 
     // The menu item of a component name ("N105"), or null.
     QAction* Item(const QString& name) const { return m_items.value(name, nullptr); }
@@ -135,7 +159,13 @@ protected:
 
 private:
     void buildMenus();
+    void buildMenu(std::span<const app::MenuRow> rows, QMenu* root);
+    void startRefresh();
     std::optional<FileChoice> runFileDialog(bool save);
+
+    QSet<QAction*> m_unbuilt;  // items whose command does not exist yet: always disabled
+    QHash<int, QActionGroup*> m_radioGroups;
+    std::unique_ptr<printing::PrinterWatch> m_printers;
 
     QHash<QString, QAction*> m_items;
     app::ShortcutDispatcher* m_dispatcher = nullptr;

@@ -103,7 +103,6 @@ void TMain::MyOpenFile(const QString& name, std::optional<int> code, int filterI
     MySetSizePanel();
     Recent->Add(path);
     prev = document::fileStamp(path);
-    MyUpdateCaption();
 }
 
 void TMain::MyAskOpen(const QString& path)
@@ -130,7 +129,6 @@ void TMain::MySave(const QString& name, int code, int filterIndex)
     }
     Recent->Add(path);
     prev = document::fileStamp(path);
-    MyUpdateCaption();
 }
 
 void TMain::MySaveFile(const QString& path, int code, int filterIndex)
@@ -183,7 +181,6 @@ void TMain::N105Click(QObject*)
     if (!MyAskSaveChanges()) return;
     Edit->ClearAll();
     MyFileName.clear();
-    MyUpdateCaption();
 }
 
 void TMain::N3Click(QObject*)

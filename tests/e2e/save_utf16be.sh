@@ -22,9 +22,16 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "no window with the file's name appeared"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-sleep 0.3
+title() { xdotool getwindowname "$win" 2>/dev/null || true; }
+# Keys go where the X input focus is: make sure it is on our window before typing.
+for _ in $(seq 100); do
+  xdotool windowfocus "$win" 2>/dev/null || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && break
+  sleep 0.1
+done
 xdotool type --delay 50 'x'
+for _ in $(seq 100); do case "$(title)" in "* "*) break ;; esac; sleep 0.1; done
+case "$(title)" in "* "*) ;; *) echo "typing did not modify the document: $(title)"; exit 1 ;; esac
 xdotool key --delay 50 ctrl+s
 
 expected=$(printf '\xfe\xff\x00x\x00a\x00b\x00\r\x00\n' | od -An -tx1 | tr -d ' \n')

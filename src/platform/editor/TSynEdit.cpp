@@ -69,6 +69,16 @@ QByteArray withCrLf(const QString& text)
 TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent)
 {
     prepareDocument();
+    RemoveCharacterChords();
+    // Asking the X clipboard's owner is a round trip to another program; the refresh asks
+    // ten times a second, so the answer is kept until the clipboard changes.
+    QClipboard* clipboard = QApplication::clipboard();
+    auto update = [this, clipboard] {
+        const QMimeData* mime = clipboard->mimeData();
+        m_clipboardHasText = mime && mime->hasText();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, update);
+    update();
 }
 
 TSynEdit::~TSynEdit() = default;
@@ -275,9 +285,21 @@ bool TSynEdit::CanRedo() const
 
 bool TSynEdit::CanPaste() const
 {
-    if (isReadOnly()) return false;
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    return mime && mime->hasText();
+    return !isReadOnly() && m_clipboardHasText;
+}
+
+void TSynEdit::RemoveCharacterChords()
+{
+    auto isChord = [](int combined) {
+        if (combined == 0) return false;
+        const int key = combined & ~int(Qt::KeyboardModifierMask);
+        const bool ctrlOrAlt = combined & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return ctrlOrAlt && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    };
+    for (QsciCommand* cmd : standardCommands()->commands()) {
+        if (isChord(cmd->key())) cmd->setKey(0);
+        if (isChord(cmd->alternateKey())) cmd->setAlternateKey(0);
+    }
 }
 
 void TSynEdit::RemoveKeyBinding(const QKeySequence& key)
@@ -288,6 +310,82 @@ void TSynEdit::RemoveKeyBinding(const QKeySequence& key)
         if (cmd->key() == combined) cmd->setKey(0);
         if (cmd->alternateKey() == combined) cmd->setAlternateKey(0);
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+// Lines a block touches: a block ending at the very start of a line leaves that line out.
+std::pair<long, long> blockLines(const TSynEdit* e)
+{
+    using Sci = QsciScintillaBase;
+    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
+    const long first = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, start);
+    long last = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, end);
+    if (last > first && e->SendScintilla(Sci::SCI_POSITIONFROMLINE, last) == end) --last;
+    return {first, last};
+}
+}  // namespace
+
+void TSynEdit::TabKey()
+{
+    if (!isReadOnly()) SendScintilla(SCI_TAB);
+}
+
+void TSynEdit::ShiftTabKey()
+{
+    if (!isReadOnly()) SendScintilla(SCI_BACKTAB);
+}
+
+void TSynEdit::BlockIndent()
+{
+    if (isReadOnly()) return;
+    const auto [first, last] = blockLines(this);
+    const QByteArray unit = SendScintilla(SCI_GETUSETABS) ? QByteArray("\t")
+                                                          : QByteArray(int(SendScintilla(SCI_GETTABWIDTH)), ' ');
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    long anchorShift = 0, caretShift = 0;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (long line = first; line <= last; ++line) {
+        const long at = SendScintilla(SCI_POSITIONFROMLINE, line);
+        SendScintilla(SCI_INSERTTEXT, at, unit.constData());
+        if (at <= anchor) anchorShift += unit.size();
+        if (at <= caret) caretShift += unit.size();
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETSEL, anchor + anchorShift, caret + caretShift);
+}
+
+void TSynEdit::BlockUnindent()
+{
+    if (isReadOnly()) return;
+    const auto [first, last] = blockLines(this);
+    const long tabWidth = SendScintilla(SCI_GETTABWIDTH);
+    long anchor = SendScintilla(SCI_GETANCHOR);
+    long caret = SendScintilla(SCI_GETCURRENTPOS);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (long line = first; line <= last; ++line) {
+        const long at = SendScintilla(SCI_POSITIONFROMLINE, line);
+        const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+        long n = 0;
+        if (at < end && SendScintilla(SCI_GETCHARAT, at) == '\t') {
+            n = 1;
+        } else {
+            while (n < tabWidth && at + n < end && SendScintilla(SCI_GETCHARAT, at + n) == ' ') ++n;
+            if (n < tabWidth && at + n < end && SendScintilla(SCI_GETCHARAT, at + n) == '\t') ++n;
+        }
+        if (n == 0) continue;
+        SendScintilla(SCI_DELETERANGE, at, n);
+        auto shift = [&](long& pos) { pos = pos >= at + n ? pos - n : std::min(pos, at); };
+        shift(anchor);
+        shift(caret);
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETSEL, anchor, caret);
 }
 
 }  // namespace platform

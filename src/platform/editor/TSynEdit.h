@@ -89,6 +89,19 @@ public:
 
     // Scintilla must never act on a key that is one of the program's menu shortcuts.
     void RemoveKeyBinding(const QKeySequence& key);
+    // Drops Scintilla's own Ctrl/Alt + character bindings (Ctrl+D duplicates a line, Ctrl+L
+    // cuts one, Ctrl+T swaps two ...): commands come from the menus only. Navigation and
+    // deletion keys stay.
+    void RemoveCharacterChords();
+
+    // Tab and Shift+Tab: with a selection, every line it touches gains or loses one indent
+    // unit (a tab, or tab-width spaces when tabs become spaces), as one undo step; a block
+    // ending at the start of a line leaves that line alone. Without one, the Tab key's own
+    // action. Nothing happens while read-only.
+    void BlockIndent();
+    void BlockUnindent();
+    void TabKey();
+    void ShiftTabKey();
 
 signals:
     void documentReplaced();
@@ -99,6 +112,7 @@ private:
     void prepareDocument();
 
     bool m_forcedModified = false;
+    bool m_clipboardHasText = false;
 };
 
 }  // namespace platform
