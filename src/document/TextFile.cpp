@@ -49,6 +49,16 @@ qint64 readFull(int fd, char* buf, qint64 size)
     return done;
 }
 
+// What the editor will hold, so its buffer is allocated once. Scintilla grows a buffer that
+// is filled exactly, so there is slack: LF files gain a CR a line, and a buffer that grows
+// at the end of a load briefly holds the whole text twice.
+qint64 decodedSizeHint(codec::Encoding enc, qint64 fileSize)
+{
+    using codec::Encoding;
+    const qint64 text = (enc == Encoding::Utf16LE || enc == Encoding::Utf16BE) ? fileSize / 2 : fileSize;
+    return text + text / 32 + 4096;
+}
+
 }  // namespace
 
 ReadResult readTextFile(const QString& path, std::optional<int> code, const std::string& ansiCharset,
@@ -80,7 +90,7 @@ ReadResult readTextFile(const QString& path, std::optional<int> code, const std:
     const Encoding enc = code ? encodingFromCode(*code) : detectEncoding(head);
     qint64 skip = bomLength(head, enc);
     r.code = int(enc);
-    if (!begin(st.st_size)) {
+    if (!begin(decodedSizeHint(enc, st.st_size))) {
         r.error = systemError(ENOMEM);
         return r;
     }
