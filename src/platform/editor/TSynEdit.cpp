@@ -7,6 +7,8 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <new>
+
 namespace platform {
 
 // Scintilla's document loader interface; QScintilla does not install its header. It must
@@ -171,8 +173,14 @@ std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled
 {
     long options = styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     if (sizeHint >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
-    auto* loader = reinterpret_cast<ILoader*>(
-        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
+    ILoader* loader = nullptr;
+    try {  // Scintilla allocates the whole buffer here; too big a file must not end the program
+        loader = reinterpret_cast<ILoader*>(
+            SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
+    } catch (const std::bad_alloc&) {
+        loader = nullptr;
+    }
+    if (!loader) return nullptr;
     return std::make_unique<ScintillaLoader>(this, loader, [this] {
         const bool ro = isReadOnly();
         prepareDocument();
