@@ -2,33 +2,49 @@
 
 #include <QPrinterInfo>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace printing {
 
+struct PrinterWatch::Shared {
+    std::function<bool()> query;
+    std::chrono::milliseconds interval;
+    std::atomic<bool> available{false};
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stop = false;
+};
+
 PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::milliseconds interval)
-    : m_query(std::move(query)), m_interval(interval), m_thread([this] { run(); })
+    : m_shared(std::make_shared<Shared>())
 {
+    m_shared->query = std::move(query);
+    m_shared->interval = interval;
+    std::thread([shared = m_shared] {
+        std::unique_lock lock(shared->mutex);
+        while (!shared->stop) {
+            lock.unlock();
+            const bool found = shared->query();
+            shared->available.store(found, std::memory_order_relaxed);
+            lock.lock();
+            shared->wake.wait_for(lock, shared->interval, [&] { return shared->stop; });
+        }
+    }).detach();
 }
 
 PrinterWatch::~PrinterWatch()
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->stop = true;
     }
-    m_wake.notify_all();
-    m_thread.join();
+    m_shared->wake.notify_all();
 }
 
-void PrinterWatch::run()
-{
-    std::unique_lock lock(m_mutex);
-    while (!m_stop) {
-        lock.unlock();
-        m_available.store(m_query(), std::memory_order_relaxed);
-        lock.lock();
-        m_wake.wait_for(lock, m_interval, [this] { return m_stop; });
-    }
-}
+bool PrinterWatch::available() const { return m_shared->available.load(std::memory_order_relaxed); }
 
 bool PrinterWatch::systemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 

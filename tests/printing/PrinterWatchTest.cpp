@@ -1,0 +1,30 @@
+#include "printing/PrinterWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
+{
+    std::atomic<int> calls{0};
+    std::atomic<bool> answer{true};
+    {
+        printing::PrinterWatch watch([&] { ++calls; return answer.load(); }, 10ms);
+        for (int i = 0; i < 200 && !watch.available(); ++i) std::this_thread::sleep_for(5ms);
+        EXPECT_TRUE(watch.available());
+        answer = false;
+        for (int i = 0; i < 200 && watch.available(); ++i) std::this_thread::sleep_for(5ms);
+        EXPECT_FALSE(watch.available());  // kept fresh
+    }
+    // A query that hangs does not hold up the end of the watch.
+    const auto start = std::chrono::steady_clock::now();
+    {
+        printing::PrinterWatch slow([] { std::this_thread::sleep_for(3s); return true; });
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_GT(calls.load(), 1);
+}
