@@ -113,18 +113,17 @@ const MenuRow kMenuBar[] = {
 
     {0, "N101", "Options", nullptr, NoHandler, Submenu},
     {1, "N174", "Associations", nullptr, NoHandler},  // N174Click
-    {1, "N51", "Font...", nullptr, NoHandler},        // N51Click
+    {1, "N51", "Font...", nullptr, &T::N51Click},
     {1, "N40", "Selection", nullptr, NoHandler, Submenu},
-    {2, "N41", "Normal", "Ctrl+Shift+N", NoHandler, Radio | Checked | Default,
-     SelectionGroup},                                                        // MySetSelMode
-    {2, "N43", "Line", "Ctrl+Shift+L", NoHandler, Radio, SelectionGroup},    // MySetSelMode
-    {2, "N42", "Column", "Ctrl+Shift+C", NoHandler, Radio, SelectionGroup},  // MySetSelMode
-    {1, "N162", "Read only", nullptr, NoHandler, Check},                     // N162Click
+    {2, "N41", "Normal", "Ctrl+Shift+N", &T::MySetSelMode, Radio | Checked | Default, SelectionGroup},
+    {2, "N43", "Line", "Ctrl+Shift+L", &T::MySetSelMode, Radio, SelectionGroup},
+    {2, "N42", "Column", "Ctrl+Shift+C", &T::MySetSelMode, Radio, SelectionGroup},
+    {1, "N162", "Read only", nullptr, &T::N162Click, Check},
     // The 52 languages, "Default" first (checked, bold), all handled by MySetSyn.
     {1, "N74", "Syntax", nullptr, NoHandler, Submenu | Dynamic, SyntaxGroup},
-    {1, "N173", "Word wrap", nullptr, NoHandler, Check},  // N173Click
+    {1, "N173", "Word wrap", nullptr, &T::N173Click, Check},
     {1, "N176", nullptr, nullptr, NoHandler, Separator},
-    {1, "N32", "Settings", nullptr, NoHandler},  // N32Click
+    {1, "N32", "Settings", nullptr, &T::N32Click},
     // One radio item a language file follows Internal.
     {1, "N117", "Language", nullptr, NoHandler, Submenu | Dynamic, LanguageGroup},
     {2, "N126", "Internal", nullptr, NoHandler, Radio | Checked | Default, LanguageGroup},  // N126Click

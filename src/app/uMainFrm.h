@@ -4,6 +4,7 @@
 // defines the File commands, and so on).
 #include <QHash>
 #include <QMainWindow>
+#include <QRect>
 #include <QSet>
 #include <QString>
 
@@ -18,6 +19,10 @@ class QMenu;
 
 namespace platform {
 class TSynEdit;
+struct TFont;
+}
+namespace settings {
+struct Settings;
 }
 namespace shell {
 class TJvMRUManager;
@@ -36,6 +41,7 @@ class QActionGroup;
 class QTimer;
 class TStatusBar;
 class QSystemTrayIcon;
+class TSettingsDlg;
 
 // What the user chose in the Open or Save As dialog.
 struct FileChoice {
@@ -132,6 +138,11 @@ public:
     void MyApplySyn(int index);
     void MySynByExt(const QString& extension);
     void MyChooseSyn(const QString& fileName, int filterIndex, bool succeeded);
+    QString MyDefaultExt(int filterIndex, const QString& fileName) const;
+    void MySetSyn(QObject* Sender);  // every item of Options > Syntax
+    void MyFillSyntaxMenu();         // the 52 items of Options > Syntax; once the menus exist
+    void MySynAtStartup();           // after the settings are read
+    void MySynAfterSettings();       // each time the settings dialog closes with OK
 
     // --- settings, interface language, associations (later subsystems) ---
     void MyLoadSettings();
@@ -140,6 +151,27 @@ public:
     void MyUnregisterAssociations();
     bool MyHasPrinter() const;
     void MyPrintAndEnd();
+
+    // --- settings file and the editor's view modes (src/settings) ---
+    QString MySettingsFolder() const;
+    QRect MyWorkArea() const;  // the primary screen without panels
+    // Start-up steps 2 to 17 of the settings: drop target, status bar, highlighting, recent
+    // capacity, the editor (settings::applyToEditor), the menus' marks, portable mode.
+    void MyApplySettings(const settings::Settings& s);
+    // Check marks of Read only, Word wrap and the Selection items from the editor.
+    void MySyncViewMenus();
+    void MySetSelMode(QObject* Sender);  // Options > Selection > Normal, Line, Column
+    void N162Click(QObject* Sender);     // Read only
+    void N173Click(QObject* Sender);     // Word wrap
+    void N51Click(QObject* Sender);      // Font...
+    bool portable = true;                // profile.ini's saveplace is 2
+    // Test seam: answers instead of the font dialog (the editor's font, printers installed).
+    std::function<std::optional<platform::TFont>(const platform::TFont& current, bool printers)> FontDialogHook;
+
+    // --- the settings dialog (src/settings/dialog) ---
+    void N32Click(QObject* Sender);  // Settings
+    // Test seam: runs instead of the dialog's exec(); true stands for Apply.
+    std::function<bool(TSettingsDlg& dlg)> SettingsDlgHook;
 
     // Message boxes of the main window carry the title "Norvane". icon is a
     // QMessageBox::Icon, buttons QMessageBox::StandardButtons; returns the button pressed.

@@ -175,15 +175,19 @@ QStringList filterExtensions(int language)
     return exts;
 }
 
+QString fileExtension(const QString& fileName)
+{
+    const qsizetype nameStart = fileName.lastIndexOf(u'/') + 1;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot >= nameStart ? fileName.mid(dot) : QString();
+}
+
 QString defaultExt(int filterIndex, const QString& fileName)
 {
     if (filterIndex < 2 || filterIndex > kLanguageCount)
         return fileName;
     const QStringList exts = filterExtensions(filterIndex - 1);
-    const qsizetype nameStart = fileName.lastIndexOf(u'/') + 1;
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const QString ext = dot >= nameStart ? fileName.mid(dot).toLower() : QString();
-    return exts.contains(ext) ? fileName : fileName + exts.first();
+    return exts.contains(fileExtension(fileName).toLower()) ? fileName : fileName + exts.first();
 }
 
 }  // namespace syntax

@@ -35,6 +35,10 @@ QString dialogFilterText();
 // Language for a file-name extension given with its dot in any case ("" or "." -> 0).
 int languageByExtension(QStringView ext);
 
+// A file name's extension as the file-name routines give it: from the last "." of the
+// name part to the end, dot included; empty when the name part has no dot.
+QString fileExtension(const QString& fileName);
+
 // The patterns after the last "|" of the language's filter, without "*": {".c", ".cpp", ...}.
 QStringList filterExtensions(int language);
 

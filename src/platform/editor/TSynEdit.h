@@ -9,12 +9,18 @@
 // Positions handed out are 1-based (line, char), char counted in UTF-16 code units.
 // Document bytes move only through raw Scintilla calls with explicit lengths:
 // QsciScintilla::text() stops at a NUL byte and replaces invalid UTF-8.
+#include <QFont>
 #include <QKeySequence>
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 #include <Qsci/qsciscintilla.h>
 
 #include <memory>
 #include <string_view>
+#include <vector>
+
+class QTimer;
 
 namespace platform {
 
@@ -22,6 +28,49 @@ struct BufferCoord {
     int Char = 1;  // 1-based, UTF-16 code units
     int Line = 1;  // 1-based
     bool operator==(const BufferCoord&) const = default;
+};
+
+// --- the editor's view types, numbered as the settings file stores them ---
+
+// 0x00BBGGRR, 0xFF0000nn for system colour nn (a role of the current palette), or clNone.
+using TColor = qint32;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+// An invalid QColor for clNone; system colours follow the palette, so dark themes work.
+QColor ResolveColor(TColor color, const QPalette& palette);
+
+enum TSynEditCaretType : int { ctVerticalLine, ctHorizontalLine, ctHalfBlock, ctBlock };
+enum TSynSelectionMode : int { smNormal, smLine, smColumn };
+enum TScrollHintFormat : int { shfTopLineOnly, shfTopToBottom };
+enum TSynGutterBorderStyle : int { gbsNone, gbsMiddle, gbsRight };
+
+// Bit i of Options() is option i.
+enum TSynEditorOption : int {
+    eoAltSetsColumnMode, eoAutoIndent, eoAutoSizeMaxScrollWidth, eoDisableScrollArrows,
+    eoDragDropEditing, eoDropFiles, eoEnhanceHomeKey, eoEnhanceEndKey, eoGroupUndo,
+    eoHalfPageScroll, eoHideShowScrollbars, eoKeepCaretX, eoNoCaret, eoNoSelection,
+    eoRightMouseMovesCursor, eoScrollByOneLess, eoScrollHintFollows, eoScrollPastEof,
+    eoScrollPastEol, eoShowScrollHint, eoShowSpecialChars, eoSmartTabDelete, eoSmartTabs,
+    eoSpecialLineDefaultFg, eoTabIndent, eoTabsToSpaces, eoTrimTrailingSpaces,
+};
+using TSynEditorOptions = qint32;
+constexpr TSynEditorOptions OptionBit(TSynEditorOption o) { return TSynEditorOptions(1) << int(o); }
+
+// A logical font as Windows keeps one: Size (points) and Height (pixels; negative = the
+// character height without internal leading) describe the same size, so setting one
+// recomputes the other at 96 pixels per inch, and the one set last wins.
+struct TFont {
+    QString Name = QStringLiteral("Courier New");
+    int Charset = 1;  // Windows character set; glyphs come by Unicode coverage here
+    int Pitch = 0;    // 0 default, 1 variable, 2 fixed
+    int Style = 0;    // 1 bold, 2 italic, 4 underline, 8 strike-out
+    TColor Color = TColor(0xFF000008);
+    int Height = -13;
+    int Orientation = 0;  // tenths of a degree; the editor draws text unrotated
+    int Size = 10;
+    void SetSize(int points);
+    void SetHeight(int pixels);
+    QFont ToQFont() const;
+    bool operator==(const TFont&) const = default;
 };
 
 // Streams text into a fresh Scintilla document with undo collection off; the document
@@ -32,6 +81,77 @@ public:
     // False when Scintilla could not take the data (out of memory).
     virtual bool addData(const char* utf8, qint64 n) = 0;
     virtual bool commit() = 0;
+};
+
+class TSynEdit;
+
+// The line-number margin: our own strip left of the text, so leading zeros, a first number,
+// a gradient and a border style can be drawn the way the settings describe them.
+class TSynGutter : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSynGutter(TSynEdit* edit);
+
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool v);
+    TColor BorderColor() const { return m_borderColor; }
+    void SetBorderColor(TColor v);
+    TSynGutterBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TSynGutterBorderStyle v);
+    TColor Color() const { return m_color; }
+    void SetColor(TColor v);
+    int DigitCount() const { return m_digitCount; }
+    void SetDigitCount(int v);
+    bool Gradient() const { return m_gradient; }
+    void SetGradient(bool v);
+    TColor GradientEndColor() const { return m_gradientEnd; }
+    void SetGradientEndColor(TColor v);
+    TColor GradientStartColor() const { return m_gradientStart; }
+    void SetGradientStartColor(TColor v);
+    int GradientSteps() const { return m_gradientSteps; }
+    void SetGradientSteps(int v);
+    bool LeadingZeros() const { return m_leadingZeros; }
+    void SetLeadingZeros(bool v);
+    int LineNumberStart() const { return m_lineNumberStart; }
+    void SetLineNumberStart(int v);
+    bool ShowLineNumbers() const { return m_showLineNumbers; }
+    void SetShowLineNumbers(bool v);
+    bool UseFontStyle() const { return m_useFontStyle; }
+    void SetUseFontStyle(bool v);
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool v);
+    int Width() const { return m_width; }  // used while line numbers are hidden
+    void SetWidth(int v);
+    bool ZeroStart() const { return m_zeroStart; }
+    void SetZeroStart(bool v);
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& f);
+
+    // The text shown for a 1-based line of a document of lineCount lines.
+    QString FormatLineNumber(int line, int lineCount) const;
+    // Pixels the strip takes now: 0 when hidden.
+    int RealWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    friend class TSynEdit;
+    int digits(int lineCount) const;
+    QFont paintFont() const;
+    void changed();
+
+    TSynEdit* m_edit;
+    bool m_autoSize = true, m_gradient = true, m_leadingZeros = false, m_showLineNumbers = true;
+    bool m_useFontStyle = true, m_visible = true, m_zeroStart = false;
+    TColor m_borderColor = TColor(0xFF000005), m_color = TColor(0xFF00000F);
+    TColor m_gradientEnd = TColor(0xFF00000F), m_gradientStart = TColor(0xFF000005);
+    TSynGutterBorderStyle m_borderStyle = gbsMiddle;
+    int m_digitCount = 4, m_gradientSteps = 48, m_lineNumberStart = 1, m_width = 30;
+    TFont m_font{QStringLiteral("Courier New"), 1, 0, 0, -11, 0, 8};
+    int m_dragAnchorLine = -1;
 };
 
 class TSynEdit : public QsciScintilla {
@@ -80,8 +200,9 @@ public:
     void SelectAll() { selectAll(true); }
 
     // --- editing ---
-    void Undo() { undo(); }
-    void Redo() { redo(); }
+    // At most MaxUndo() steps back from the last edit.
+    void Undo();
+    void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
     bool CanPaste() const;
@@ -103,16 +224,148 @@ public:
     void TabKey();
     void ShiftTabKey();
 
+    // --- options, view and colours: what the settings file and the settings dialog set ---
+    // Where Scintilla has a switch the option sets it; the rest is built here (the table of
+    // what each option does is at the top of TSynEdit.cpp's view part).
+    TSynEditorOptions Options() const { return m_options; }
+    void SetOptions(TSynEditorOptions options);
+    bool HasOption(TSynEditorOption o) const { return (m_options & OptionBit(o)) != 0; }
+    void SetOption(TSynEditorOption o, bool on);
+
+    // smLine selects whole lines, smColumn a rectangle of display columns with virtual space.
+    TSynSelectionMode SelectionMode() const { return m_selectionMode; }
+    void SetSelectionMode(TSynSelectionMode mode);
+    TSynEditCaretType InsertCaret() const { return m_insertCaret; }
+    void SetInsertCaret(TSynEditCaretType type);
+    TSynEditCaretType OverwriteCaret() const { return m_overwriteCaret; }
+    void SetOverwriteCaret(TSynEditCaretType type);
+    int ExtraLineSpacing() const { return m_extraLineSpacing; }  // pixels added to each line
+    void SetExtraLineSpacing(int pixels);
+    int MaxScrollWidth() const { return m_maxScrollWidth; }  // columns of horizontal range
+    void SetMaxScrollWidth(int columns);
+    int MaxUndo() const { return m_maxUndo; }
+    void SetMaxUndo(int steps);
+    int RightEdge() const { return m_rightEdge; }  // column of the margin line; <= 0 none
+    void SetRightEdge(int column);
+    TColor RightEdgeColor() const { return m_rightEdgeColor; }
+    void SetRightEdgeColor(TColor color);
+    TColor ScrollHintColor() const { return m_scrollHintColor; }
+    void SetScrollHintColor(TColor color);
+    TScrollHintFormat ScrollHintFormat() const { return m_scrollHintFormat; }
+    void SetScrollHintFormat(TScrollHintFormat format);
+    int TabWidth() const { return m_tabWidth; }
+    void SetTabWidth(int columns);
+    bool WordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool wrap);
+    bool WordWrapGlyphVisible() const { return m_glyphVisible; }
+    void SetWordWrapGlyphVisible(bool visible);
+    // Kept for the settings file: the glyph is drawn by Scintilla, not from a bitmap.
+    TColor WordWrapGlyphMaskColor() const { return m_glyphMaskColor; }
+    void SetWordWrapGlyphMaskColor(TColor color) { m_glyphMaskColor = color; }
+    TColor ActiveLineColor() const { return m_activeLineColor; }  // clNone: no highlight
+    void SetActiveLineColor(TColor color);
+    TColor Color() const { return m_color; }  // background
+    void SetColor(TColor color);
+    TColor SelectedBackground() const { return m_selBack; }
+    TColor SelectedForeground() const { return m_selFore; }
+    void SetSelectedColor(TColor background, TColor foreground);
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& font);
+    TSynGutter* Gutter() const { return m_gutter; }
+
+    // The scroll hint's text for the present scroll position ("Top Line: 12", "12 - 40").
+    // topDisplayLine: the first display line shown, -1 for the present one.
+    QString ScrollHintText(int topDisplayLine = -1) const;
+    // Where the caret is drawn, in viewport pixels; empty when no caret shows.
+    QRect CaretRect() const;
+    // The text area's default look, for a highlighter to start from.
+    QColor TextColor() const;
+    QColor BackgroundColor() const;
+
+    void copy() override;  // line and column selections copy as SelText() gives them
+    void cut() override;
+
 signals:
     void documentReplaced();
+    // Files dropped on the editor while eoDropFiles is on.
+    void filesDropped(const QStringList& paths);
+    // Font or colours changed: a highlighter takes the new defaults.
+    void viewChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    friend class TSynGutter;
     long positionOf(BufferCoord c) const;
     BufferCoord coordOf(long pos) const;
     void prepareDocument();
 
+    // view part (the second half of TSynEdit.cpp)
+    void initView();
+    void applyDocumentView();
+    void applyColors();
+    void applyFont();
+    void applyScrollBars();
+    void applyScrollWidth();
+    void applyVirtualSpace();
+    void updateGutterGeometry();
+    void onUpdateUi(int updated);
+    void onModified(int position, int type);
+    void updateLineModeMarks();
+    void restartCaret();
+    void trimEditedLines();
+    bool smartTabDelete();
+    void enhancedEnd(bool extend);
+    void pageMove(int direction, bool extend);
+    bool smartTab();
+    int charWidth() const;
+    void showScrollHint();
+    struct ColumnBlock {
+        long firstLine = 0, lastLine = 0;
+        long left = 0, right = 0;  // display columns, virtual space included
+    };
+    ColumnBlock columnBlock() const;  // the block between anchor and caret
+    QString columnText(bool trim) const;
+    QString lineText() const;
+    void selectWholeLines();
+    void afterUserAction(bool verticalMove);
+
     bool m_forcedModified = false;
     bool m_clipboardHasText = false;
+
+    TSynEditorOptions m_options = 0;
+    TSynSelectionMode m_selectionMode = smNormal;
+    TSynEditCaretType m_insertCaret = ctVerticalLine, m_overwriteCaret = ctBlock;
+    int m_extraLineSpacing = 0, m_maxScrollWidth = 1024, m_maxUndo = 1024, m_rightEdge = 80;
+    int m_tabWidth = 8;
+    TColor m_rightEdgeColor = 0xC0C0C0, m_scrollHintColor = TColor(0xFF000018);
+    TColor m_activeLineColor = TColor(0xFF000018), m_color = TColor(0xFF000005);
+    TColor m_selBack = TColor(0xFF00000D), m_selFore = TColor(0xFF00000E), m_glyphMaskColor = clNone;
+    TScrollHintFormat m_scrollHintFormat = shfTopToBottom;
+    bool m_wordWrap = false, m_glyphVisible = true;
+    TFont m_font;
+    TSynGutter* m_gutter = nullptr;
+    QWidget* m_scrollHint = nullptr;
+    QTimer* m_caretTimer = nullptr;
+    bool m_caretOn = true;
+    QRect m_caretShown;           // last caret rectangle painted
+    int m_undone = 0;             // steps undone since the last edit
+    bool m_userInput = false;     // inside a key press or input-method event
+    bool m_trimming = false;
+    bool m_typed = false;         // the present user action changed the text
+    std::vector<long> m_editedLines;  // lines the user typed on, trimmed once the caret leaves
+    long m_markFirst = -1, m_markLast = -1;  // lines carrying the line-mode mark
 };
 
 }  // namespace platform

@@ -1,0 +1,331 @@
+#include "settings/dialog/uSettingsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The property a language file's translation finds a control by.
+void setTag(QObject* o, int tag)
+{
+    o->setProperty("tag", tag);
+}
+
+QWidget* page(const char* name, int tag)
+{
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(name));
+    setTag(w, tag);
+    return w;
+}
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+TSettingsDlg::TSettingsDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SettingsDlg"));
+    setWindowTitle(QStringLiteral("Settings"));
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    QWidget* tab1 = applicationPage();
+    QWidget* tab2 = editorPage();
+    QWidget* tab3 = otherPage();
+    m_pages->addTab(tab1, QStringLiteral("Application"));
+    m_pages->addTab(tab2, QStringLiteral("Editor"));
+    m_pages->addTab(tab3, QStringLiteral("Other"));
+    m_pages->setCurrentIndex(0);
+
+    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply->setObjectName(QStringLiteral("Btn1"));
+    setTag(m_apply, 11);
+    m_apply->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Btn2"));
+    setTag(m_cancel, 12);
+    m_cancel->setAutoDefault(false);
+    connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);  // so does Escape
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_apply);
+    buttons->addWidget(m_cancel);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(m_pages);
+    root->addLayout(buttons);
+    // One size, whatever the language: the layout decides it, the user cannot change it.
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The form's own ranges give way to the ones the values need.
+    for (int i = 0; i < settings::dialog::kSpinCount; ++i)
+        m_spins[size_t(i)]->setRange(settings::dialog::kSpinRanges[size_t(i)].min,
+                                     settings::dialog::kSpinRanges[size_t(i)].max);
+}
+
+QCheckBox* TSettingsDlg::makeCheck(int n, const char* caption, int tag)
+{
+    auto* c = new QCheckBox(text(caption));
+    c->setObjectName(QStringLiteral("Check%1").arg(n));
+    setTag(c, tag);
+    m_checks[size_t(n - 1)] = c;
+    return c;
+}
+
+QSpinBox* TSettingsDlg::makeSpin(int n)
+{
+    auto* s = new QSpinBox;
+    s->setObjectName(QStringLiteral("Spin%1").arg(n));
+    s->setMinimumWidth(120);
+    m_spins[size_t(n - 1)] = s;
+    return s;
+}
+
+QComboBox* TSettingsDlg::makeCombo(int n, std::initializer_list<const char*> items, int tag)
+{
+    auto* c = new QComboBox;  // not editable: fixed items only
+    c->setObjectName(QStringLiteral("Combo%1").arg(n));
+    setTag(c, tag);
+    for (const char* item : items) c->addItem(text(item));
+    m_combos[size_t(n - 1)] = c;
+    return c;
+}
+
+QLabel* TSettingsDlg::makeLabel(const char* name, const char* caption, int tag)
+{
+    auto* l = new QLabel(text(caption));
+    l->setObjectName(QString::fromLatin1(name));
+    setTag(l, tag);
+    return l;
+}
+
+QWidget* TSettingsDlg::applicationPage()
+{
+    QWidget* w = page("Tab1", 301);
+    auto* v = new QVBoxLayout(w);
+    v->addWidget(makeCheck(7, "Minimize to tray", 201));
+    v->addWidget(makeCheck(8, "Show status bar", 202));
+    v->addWidget(makeCheck(9, "Show gutter", 203));
+    v->addWidget(makeCheck(5, "Scan dropped folders", 204));
+    v->addWidget(makeCheck(6, "Scan subfolders in dropped folders", 205));
+    QCheckBox* syn = makeCheck(15, "Use syntax highlighting [*]", 206);
+    QFont bold = syn->font();
+    bold.setBold(true);
+    syn->setFont(bold);
+    v->addWidget(syn);
+    v->addSpacing(8);
+    QLabel* recent = makeLabel("Lbl1", "Recent files capacity", 101);
+    QSpinBox* spin1 = makeSpin(1);
+    recent->setBuddy(spin1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(spin1);
+    row->addStretch(1);
+    v->addWidget(recent);
+    v->addLayout(row);
+    v->addStretch(1);
+    QLabel* note = makeLabel("lbl14", "[*] Not recommended. Incompatible with non-latin symbols.", 115);
+    note->setWordWrap(true);
+    v->addWidget(note);
+    return w;
+}
+
+QWidget* TSettingsDlg::editorPage()
+{
+    QWidget* w = page("Tab2", 302);
+    m_editorPages = new QTabWidget(w);
+    m_editorPages->setObjectName(QStringLiteral("PageControl2"));
+    m_editorPages->setTabPosition(QTabWidget::South);
+    auto* outer = new QVBoxLayout(w);
+    outer->addWidget(m_editorPages);
+
+    // Numbers on the left, lists on the right, each under its label.
+    QWidget* tab4 = page("Tab4", 304);
+    auto* grid = new QGridLayout(tab4);
+    grid->setHorizontalSpacing(24);
+    struct Numbered {
+        const char* label;
+        const char* caption;
+        int tag;
+        int spin;
+    };
+    const Numbered numbers[] = {{"Lbl3", "Maximum scroll width", 103, 2},
+                                {"Lbl12", "Undo limit", 104, 3},
+                                {"Lbl5", "Right edge", 105, 4},
+                                {"Lbl13", "Tab width", 106, 5},
+                                {"Lbl10", "Extra line spacing", 107, 9}};
+    int r = 0;
+    for (const Numbered& n : numbers) {
+        QLabel* l = makeLabel(n.label, n.caption, n.tag);
+        QSpinBox* s = makeSpin(n.spin);
+        l->setBuddy(s);
+        grid->addWidget(l, r, 0);
+        grid->addWidget(s, r + 1, 0);
+        r += 2;
+    }
+    const auto carets = {"Vertical Line", "Horizontal Line", "Half of Block", "Block"};
+    struct Listed {
+        const char* label;
+        const char* caption;
+        int tag;
+        QComboBox* combo;
+    };
+    const Listed lists[] = {
+        {"Lbl2", "Insert caret", 108, makeCombo(1, carets, 1001)},
+        {"Lbl4", "Overwrite caret", 109, makeCombo(2, carets, 1001)},
+        {"Lbl6", "Scroll hint format", 110, makeCombo(3, {"Top Line Only", "Top to Bottom"}, 1002)},
+        {"Lbl11", "Selection mode", 111, makeCombo(4, {"Normal", "Line", "Column"}, 1003)},
+    };
+    r = 0;
+    for (const Listed& l : lists) {
+        QLabel* label = makeLabel(l.label, l.caption, l.tag);
+        label->setBuddy(l.combo);
+        grid->addWidget(label, r, 1);
+        grid->addWidget(l.combo, r + 1, 1);
+        r += 2;
+    }
+    grid->setRowStretch(10, 1);
+
+    QWidget* tab7 = page("Tab7", 304);
+    auto* checks = new QVBoxLayout(tab7);
+    checks->addWidget(makeCheck(1, "Read only", 207));
+    checks->addWidget(makeCheck(10, "Word wrap", 208));
+    checks->addWidget(makeCheck(4, "Paste text after caret", 209));
+    checks->addWidget(makeCheck(19, "Enable active line highlight", 219));
+    checks->addStretch(1);
+
+    QWidget* tab5 = page("Tab5", 305);
+    auto* fill = new QVBoxLayout(tab5);
+    fill->setContentsMargins(0, 0, 0, 0);
+    m_opts = new QListWidget(tab5);
+    m_opts->setObjectName(QStringLiteral("OptsList"));
+    setTag(m_opts, 1101);
+    for (const char* caption : settings::dialog::kOptionCaptions) {
+        auto* item = new QListWidgetItem(text(caption), m_opts);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    fill->addWidget(m_opts);
+
+    m_editorPages->addTab(tab4, QStringLiteral("Options"));
+    m_editorPages->addTab(tab7, QStringLiteral("Options"));
+    m_editorPages->addTab(tab5, QStringLiteral("Advanced"));
+    m_editorPages->setCurrentIndex(0);
+    return w;
+}
+
+QWidget* TSettingsDlg::otherPage()
+{
+    QWidget* w = page("Tab3", 303);
+    auto* v = new QVBoxLayout(w);
+
+    auto* gutter = new QGroupBox(QStringLiteral("Gutter"));
+    gutter->setObjectName(QStringLiteral("grp1"));
+    setTag(gutter, 401);
+    auto* g = new QGridLayout(gutter);
+    g->setHorizontalSpacing(24);
+    g->addWidget(makeCheck(11, "Autosize", 210), 0, 0);
+    g->addWidget(makeCheck(12, "Leading zeros", 211), 1, 0);
+    g->addWidget(makeCheck(13, "Show line numbers", 212), 2, 0);
+    g->addWidget(makeCheck(2, "Use font style", 213), 3, 0);
+    g->addWidget(makeCheck(14, "Zero start", 214), 4, 0);
+    g->addWidget(makeCheck(3, "Use gradient", 215), 5, 0);
+    struct Numbered {
+        const char* label;
+        const char* caption;
+        int tag;
+        int spin;
+    };
+    const Numbered numbers[] = {{"Lbl7", "Digit count", 112, 6},
+                                {"Lbl8", "Line number start", 113, 7},
+                                {"Lbl9", "Gradient steps", 114, 8}};
+    int r = 0;
+    for (const Numbered& n : numbers) {
+        QLabel* l = makeLabel(n.label, n.caption, n.tag);
+        QSpinBox* s = makeSpin(n.spin);
+        l->setBuddy(s);
+        g->addWidget(l, r, 1);
+        g->addWidget(s, r + 1, 1);
+        r += 2;
+    }
+    v->addWidget(gutter);
+
+    auto* print = new QGroupBox(QStringLiteral("Print"));
+    print->setObjectName(QStringLiteral("grp2"));
+    setTag(print, 402);
+    auto* p = new QVBoxLayout(print);
+    p->addWidget(makeCheck(16, "Use colors", 216));
+    p->addWidget(makeCheck(17, "Syntax print", 217));
+    p->addWidget(makeCheck(18, "Line numbers", 218));
+    v->addWidget(print);
+    v->addStretch(1);
+    return w;
+}
+
+bool TSettingsDlg::Chk(int n) const
+{
+    return Check(n)->isChecked();
+}
+void TSettingsDlg::SetChk(int n, bool checked)
+{
+    Check(n)->setChecked(checked);
+}
+int TSettingsDlg::Spn(int n) const
+{
+    return Spin(n)->value();
+}
+void TSettingsDlg::SetSpn(int n, int value)
+{
+    Spin(n)->setValue(value);
+}
+int TSettingsDlg::Cmb(int n) const
+{
+    return Combo(n)->currentIndex();
+}
+void TSettingsDlg::SetCmb(int n, int position)
+{
+    Combo(n)->setCurrentIndex(position);
+}
+
+bool TSettingsDlg::OptChecked(int i) const
+{
+    return m_opts->item(i)->checkState() == Qt::Checked;
+}
+void TSettingsDlg::SetOptChecked(int i, bool checked)
+{
+    m_opts->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+settings::dialog::Values TSettingsDlg::GetValues() const
+{
+    using namespace settings::dialog;
+    Values v;
+    for (int n = 1; n <= kCheckCount; ++n) v.chk[size_t(n - 1)] = Chk(n);
+    for (int n = 1; n <= kSpinCount; ++n) v.spn[size_t(n - 1)] = Spn(n);
+    for (int n = 1; n <= kComboCount; ++n) v.cmb[size_t(n - 1)] = Cmb(n);
+    for (int i = 0; i < settings::kEditorOptionCount; ++i)
+        if (OptChecked(i)) v.options |= qint32(1) << i;
+    return v;
+}
+
+void TSettingsDlg::SetValues(const settings::dialog::Values& v)
+{
+    using namespace settings::dialog;
+    for (int n = 1; n <= kCheckCount; ++n) SetChk(n, v.chk[size_t(n - 1)]);
+    for (int n = 1; n <= kSpinCount; ++n) SetSpn(n, v.spn[size_t(n - 1)]);
+    for (int n = 1; n <= kComboCount; ++n) SetCmb(n, v.cmb[size_t(n - 1)]);
+    for (int i = 0; i < settings::kEditorOptionCount; ++i) SetOptChecked(i, (v.options >> i) & 1);
+}

@@ -1,0 +1,301 @@
+#include "syntax/SynStyler.h"
+
+#include "platform/editor/TSynEdit.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace syntax {
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Lines styled in one go; bounds the buffer when a far jump asks for much at once.
+constexpr long kBatchBytes = 1 << 20;
+
+// Built-in colours are chosen for a light background; on a dark one their lightness turns
+// around, so navy becomes a light blue and green a pale green.
+QColor forPalette(QColor c, bool dark)
+{
+    if (!dark || !c.isValid()) return c;
+    float h, s, l, a;
+    c.getHslF(&h, &s, &l, &a);
+    return QColor::fromHslF(h, s, 1.0f - l, a);
+}
+
+class SynStyler final : public QObject, public TSynCustomHighlighter::Binding {
+public:
+    SynStyler(TSynCustomHighlighter& h, platform::TSynEdit& edit) : m_h(h), m_lexer(h.lexer()), m_edit(&edit)
+    {
+        m_knownLength = length();
+        connect(&edit, &Sci::SCN_STYLENEEDED, this, [this](int position) { styleTo(position); });
+        connect(&edit, &Sci::SCN_MODIFIED, this,
+                [this](int position, int type, const char*, int length, int linesAdded, int, int, int, int, int) {
+                    onModified(position, type, length, linesAdded);
+                });
+        connect(&edit, &platform::TSynEdit::viewChanged, this, [this] { applyStyles(); });
+        connect(&edit, &platform::TSynEdit::documentReplaced, this, [this] { restart(); });
+        send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
+        applyStyles();
+        restart();
+    }
+
+    ~SynStyler() override
+    {
+        if (!m_edit) return;
+        disconnect(m_edit, nullptr, this, nullptr);
+        // Back to the plain look: every style we used takes the default style's colours.
+        const long fore = send(Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT);
+        const long back = send(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT);
+        const long bold = send(Sci::SCI_STYLEGETBOLD, Sci::STYLE_DEFAULT);
+        const long italic = send(Sci::SCI_STYLEGETITALIC, Sci::STYLE_DEFAULT);
+        const long underline = send(Sci::SCI_STYLEGETUNDERLINE, Sci::STYLE_DEFAULT);
+        for (int i = 0; i < m_lexer.styleCount(); ++i) {
+            const auto s = static_cast<unsigned long>(scintillaStyle(i));
+            send(Sci::SCI_STYLESETFORE, s, fore);
+            send(Sci::SCI_STYLESETBACK, s, back);
+            send(Sci::SCI_STYLESETBOLD, s, bold);
+            send(Sci::SCI_STYLESETITALIC, s, italic);
+            send(Sci::SCI_STYLESETUNDERLINE, s, underline);
+        }
+        if (send(Sci::SCI_GETENDSTYLED) > 0) send(Sci::SCI_CLEARDOCUMENTSTYLE);
+    }
+
+    // Styles whole lines up to and including the one holding `position`.
+    void styleTo(long position)
+    {
+        if (!m_edit || m_styling) return;
+        const long len = length();
+        const long endStyled = send(Sci::SCI_GETENDSTYLED);
+        if (endStyled >= std::min(position, len) && endStyled > 0) return;
+        m_styling = true;
+        if (len != m_knownLength) dropTail();  // edits went by unseen (notifications were off)
+        m_knownLength = len;
+        const long mask = send(Sci::SCI_GETMODEVENTMASK);
+        // Style and line-state changes would each send a notification; nobody needs them.
+        send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask & ~(Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGELINESTATE)));
+        const long lines = send(Sci::SCI_GETLINECOUNT);
+        long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
+        const long last = std::min(lines - 1, send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::min(position, len))));
+        State state = line > 0 ? State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))) : 0;
+        const auto eol = char(scintillaStyle(m_lexer.lineEndStyle()));
+        while (line <= last) {
+            const long start = lineStart(line);
+            long batchEnd = line;
+            while (batchEnd < last && lineStart(batchEnd + 1) - start < kBatchBytes) ++batchEnd;
+            const long end = lineStart(batchEnd + 1);
+            auto* text = reinterpret_cast<const char*>(
+                send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+            m_styles.resize(std::size_t(end - start));
+            bool jump = false;
+            long l = line;
+            for (; l <= batchEnd; ++l) {
+                const long s = lineStart(l) - start;
+                const long e = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(l)) - start;
+                const long next = lineStart(l + 1) - start;
+                m_runs.clear();
+                ++m_linesLexed;
+                state = m_lexer.highlightLine(std::string_view(text + s, std::size_t(e - s)), state, m_runs);
+                for (const Run& r : m_runs.items())
+                    std::fill_n(m_styles.begin() + s + r.start, r.length, char(scintillaStyle(r.style)));
+                std::fill(m_styles.begin() + e, m_styles.begin() + next, eol);
+                const State old = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(l)));
+                send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(l), long(state));
+                if (l >= m_goodFrom && l < m_goodTo) m_goodFrom = l + 1;
+                if (m_goodFrom == l + 1 && m_goodTo > l + 1) {
+                    if (state == old) {
+                        jump = true;
+                        ++l;
+                        break;
+                    }
+                    ++m_goodFrom;  // the next line began in another state: it must be lexed again
+                }
+            }
+            const long styledEnd = lineStart(l);
+            send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
+            send(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styledEnd - start), m_styles.data());
+            line = l;
+            if (jump) {
+                // The lines up to the end of the unchanged stretch keep their styles and states.
+                line = m_goodTo;
+                state = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)));
+                send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStart(line)), 0L);
+                dropTail();
+            }
+        }
+        send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+        m_styling = false;
+    }
+
+    void applyStyles()
+    {
+        if (!m_edit) return;
+        const QPalette& palette = m_edit->palette();
+        const QColor text = m_edit->TextColor(), paper = m_edit->BackgroundColor();
+        const bool dark = paper.lightnessF() < 0.5;
+        const int fontStyle = m_edit->Font().Style;
+        for (int i = 0; i < m_lexer.styleCount(); ++i) {
+            const StyleInfo& info = m_lexer.style(i);
+            // The language's own attributes come from the highlighter (and its attribute file);
+            // those of an embedded language keep their built-in look.
+            TColor fg = info.attribute->foreground, bg = info.attribute->background;
+            std::uint8_t style = info.attribute->style;
+            bool fgFile = false, bgFile = false;
+            if (i < m_h.AttrCount()) {
+                const TSynHighlighterAttributes& a = m_h.Attribute(i);
+                fg = a.Foreground;
+                bg = a.Background;
+                style = a.Style;
+                fgFile = a.ForegroundFromFile;
+                bgFile = a.BackgroundFromFile;
+            }
+            QColor f = platform::ResolveColor(fg, palette), b = platform::ResolveColor(bg, palette);
+            if (!fgFile) f = forPalette(f, dark);
+            if (!bgFile) b = forPalette(b, dark);
+            const auto s = static_cast<unsigned long>(scintillaStyle(i));
+            send(Sci::SCI_STYLESETFORE, s, colour(f.isValid() ? f : text));
+            send(Sci::SCI_STYLESETBACK, s, colour(b.isValid() ? b : paper));
+            send(Sci::SCI_STYLESETBOLD, s, ((style | fontStyle) & Bold) ? 1L : 0L);
+            send(Sci::SCI_STYLESETITALIC, s, ((style | fontStyle) & Italic) ? 1L : 0L);
+            send(Sci::SCI_STYLESETUNDERLINE, s, ((style | fontStyle) & Underline) ? 1L : 0L);
+        }
+    }
+
+    std::uint64_t lexedCount() const { return m_linesLexed; }
+
+    int styleAt(long position)
+    {
+        if (!m_edit) return -1;
+        if (send(Sci::SCI_GETENDSTYLED) <= position) styleTo(position);
+        const int s = int(send(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+        return s < 32 ? s : s >= 40 ? s - 8 : -1;
+    }
+
+private:
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const { return m_edit->SendScintilla(msg, w, l); }
+    long send(unsigned int msg, unsigned long w, const char* l) const { return m_edit->SendScintilla(msg, w, l); }
+    long length() const { return send(Sci::SCI_GETLENGTH); }
+    long lineStart(long line) const
+    {
+        const long p = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        return p < 0 ? length() : p;
+    }
+    static long colour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+    void dropTail() { m_goodFrom = m_goodTo = 0; }
+
+    void restart()
+    {
+        dropTail();
+        m_knownLength = length();
+        send(Sci::SCI_STARTSTYLING, 0, 0L);
+    }
+
+    // Keeps the stretch of lines known to be styled (and to end in their stored states) in
+    // step with an edit, and the stored state before the first unchanged line right.
+    void onModified(int position, int type, int len, int linesAdded)
+    {
+        if (m_styling) return;
+        if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) {
+            // Lines before this one are styled; all of them when the styling reached the end.
+            const long endStyled = send(Sci::SCI_GETENDSTYLED);
+            m_preEndLine = endStyled >= length() ? send(Sci::SCI_GETLINECOUNT)
+                                                 : send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
+            if (type & Sci::SC_MOD_BEFOREDELETE) {
+                const long lastLine = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + len));
+                m_preDeleteLastState = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(lastLine)));
+            }
+            return;
+        }
+        const bool inserted = type & Sci::SC_MOD_INSERTTEXT;
+        if (!inserted && !(type & Sci::SC_MOD_DELETETEXT)) return;
+        m_knownLength += inserted ? len : -len;
+        const long first = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+        const long oldLast = first + (inserted ? 0 : -linesAdded);
+        const long newLast = first + (inserted ? linesAdded : 0);
+        const long delta = linesAdded;
+        // Lines styled before the edit that it left alone.
+        long candFrom = newLast + 1, candTo = m_preEndLine + delta;
+        if (m_preEndLine <= oldLast + 1) candFrom = candTo = 0;
+        // The known stretch, moved with the edit.
+        long from = m_goodFrom, to = m_goodTo;
+        if (to > from && to > first) {
+            if (from > oldLast) {
+                from += delta;
+                to += delta;
+            } else {
+                from = newLast + 1;
+                to += delta;
+            }
+        }
+        if (to <= from) from = to = 0;
+        if (candTo > candFrom && (to <= from || from == candTo || from > candFrom)) {
+            if (from == candTo) candTo = to;
+            from = candFrom;
+            to = candTo;
+        }
+        m_goodFrom = from;
+        m_goodTo = to;
+        // The first unchanged line was lexed starting in the state its old predecessor ended in.
+        if (inserted && linesAdded > 0)
+            send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(newLast),
+                 send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(first)));
+        else if (!inserted && linesAdded < 0)
+            send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(first), long(m_preDeleteLastState));
+    }
+
+    TSynCustomHighlighter& m_h;
+    const Lexer& m_lexer;
+    QPointer<platform::TSynEdit> m_edit;
+    Runs m_runs;
+    std::vector<char> m_styles;
+    long m_goodFrom = 0, m_goodTo = 0;  // lines [from, to) styled and unchanged since
+    long m_knownLength = 0;
+    long m_preEndLine = 0;
+    State m_preDeleteLastState = 0;
+    bool m_styling = false;
+    std::uint64_t m_linesLexed = 0;
+};
+
+// Moves the text of a document created without style bytes into one that has them,
+// keeping selection, scroll position and the modified flag. Undo history does not move.
+bool ensureStyledDocument(platform::TSynEdit& edit)
+{
+    if (!(edit.SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE)) return true;
+    const long anchor = edit.SendScintilla(Sci::SCI_GETANCHOR), caret = edit.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long top = edit.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), x = edit.SendScintilla(Sci::SCI_GETXOFFSET);
+    const bool modified = edit.Modified();
+    const std::string_view text = edit.TextView();
+    auto loader = edit.BeginLoad(qint64(text.size()), true);
+    if (!loader || !loader->addData(text.data(), qint64(text.size())) || !loader->commit()) return false;
+    if (modified) edit.SetModified(true);
+    edit.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    edit.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(top));
+    edit.SendScintilla(Sci::SCI_SETXOFFSET, static_cast<unsigned long>(x));
+    return true;
+}
+
+}  // namespace
+
+bool attachHighlighter(TSynCustomHighlighter& highlighter, platform::TSynEdit& edit)
+{
+    highlighter.SetBinding(nullptr);
+    if (!ensureStyledDocument(edit)) return false;
+    highlighter.SetBinding(std::make_unique<SynStyler>(highlighter, edit));
+    return true;
+}
+
+std::uint64_t linesLexed(TSynCustomHighlighter* highlighter)
+{
+    auto* styler = highlighter ? dynamic_cast<SynStyler*>(highlighter->binding()) : nullptr;
+    return styler ? styler->lexedCount() : 0;
+}
+
+int lexerStyleAt(TSynCustomHighlighter* highlighter, long position)
+{
+    auto* styler = highlighter ? dynamic_cast<SynStyler*>(highlighter->binding()) : nullptr;
+    return styler ? styler->styleAt(position) : -1;
+}
+
+}  // namespace syntax

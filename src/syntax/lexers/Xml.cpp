@@ -1,0 +1,239 @@
+// XML: elements and attributes (namespace declarations apart), entity references,
+// comments, CDATA sections, processing instructions and the DOCTYPE with its internal
+// subset, any of which may run over lines.
+#include "syntax/Lexer.h"
+
+namespace syntax::lexers {
+namespace {
+
+enum A {
+    ElementName, Text, Whitespace, EntityReference, ProcessingInstruction, CData, Comment, Doctype,
+    AttributeName, NamespaceAttributeName, AttributeValue, NamespaceAttributeValue, Symbol, kAttrCount
+};
+
+constexpr Attribute kAttrs[] = {
+    {"ElementName", kNavy, Bold},
+    {"Text"},
+    {"Whitespace"},
+    {"EntityReference", kFuchsia},
+    {"ProcessingInstruction", kTeal},
+    {"CDATA-Section", kOlive},
+    {"Comment", kGreen, Italic},
+    {"DOCTYPE-Section", kGray},
+    {"AttributeName", kPurple},
+    {"NamespaceAttributeName", kRed},
+    {"AttributeValue", kBlue},
+    {"NamespaceAttributeValue", kRed},
+    {"Symbol", kNavy},
+};
+static_assert(std::size(kAttrs) == kAttrCount);
+
+// State: bits 0-3 the mode, bit 4 the attribute being read declares a namespace, bit 5
+// inside the DOCTYPE's internal subset, bits 6-7 an open quote inside the DOCTYPE.
+enum Mode : State { kText, kComment, kCData, kPI, kDoctype, kTag, kValueDQ, kValueSQ, kAfterEquals };
+constexpr State kModeMask = 0xF, kNamespace = 1 << 4, kSubset = 1 << 5;
+constexpr int kQuoteShift = 6;
+
+bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80; }
+bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+struct Xml {
+    std::string_view line;
+    Runs& out;
+    std::size_t n = line.size();
+    State mode = kText;
+    bool ns = false, subset = false;
+    char quote = 0;
+
+    std::size_t until(std::size_t p, std::string_view end, int attr)
+    {
+        const std::size_t e = line.find(end, p);
+        if (e == std::string_view::npos) {
+            out.add(p, n - p, attr);
+            return n;
+        }
+        out.add(p, e + end.size() - p, attr);
+        mode = kText;
+        return e + end.size();
+    }
+
+    std::size_t blanks(std::size_t p, int attr)
+    {
+        std::size_t e = p;
+        while (e < n && blank(line[e])) ++e;
+        out.add(p, e - p, attr);
+        return e;
+    }
+
+    std::size_t name(std::size_t p) const
+    {
+        while (p < n && nameChar(static_cast<unsigned char>(line[p]))) ++p;
+        return p;
+    }
+
+    // &amp; &#60; &#x3C;
+    std::size_t reference(std::size_t p) const
+    {
+        std::size_t q = p + 1;
+        if (q < n && line[q] == '#') ++q;
+        const std::size_t body = q;
+        while (q < n && q - body < 64 && nameChar(static_cast<unsigned char>(line[q]))) ++q;
+        return q > body && q < n && line[q] == ';' ? q + 1 - p : 0;
+    }
+
+    std::size_t doctype(std::size_t p)
+    {
+        while (p < n) {
+            const char c = line[p];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                subset = true;
+            } else if (c == ']') {
+                subset = false;
+            } else if (c == '>' && !subset) {
+                out.add(p, 1, Doctype);
+                mode = kText;
+                return p + 1;
+            }
+            out.add(p, 1, Doctype);
+            ++p;
+        }
+        return n;
+    }
+
+    std::size_t value(std::size_t start, std::size_t p, char q)
+    {
+        const int attr = ns ? NamespaceAttributeValue : AttributeValue;
+        const std::size_t e = line.find(q, p);
+        if (e == std::string_view::npos) {
+            out.add(start, n - start, attr);
+            mode = q == '"' ? kValueDQ : kValueSQ;
+            return n;
+        }
+        out.add(start, e + 1 - start, attr);
+        mode = kTag;
+        ns = false;
+        return e + 1;
+    }
+
+    std::size_t text(std::size_t p)
+    {
+        const char c = line[p];
+        if (blank(c)) return blanks(p, Whitespace);
+        if (c == '&') {
+            const std::size_t len = reference(p);
+            out.add(p, len ? len : 1, len ? EntityReference : Text);
+            return p + (len ? len : 1);
+        }
+        if (c == '<') {
+            const std::string_view rest = line.substr(p);
+            if (rest.starts_with("<!--")) {
+                mode = kComment;
+                out.add(p, 4, Comment);
+                return until(p + 4, "-->", Comment);
+            }
+            if (rest.starts_with("<![CDATA[")) {
+                mode = kCData;
+                return until(p, "]]>", CData);
+            }
+            if (rest.starts_with("<?")) {
+                mode = kPI;
+                return until(p, "?>", ProcessingInstruction);
+            }
+            if (rest.starts_with("<!")) {
+                mode = kDoctype;
+                out.add(p, 2, Doctype);
+                return doctype(p + 2);
+            }
+            const std::size_t nameAt = p + (rest.starts_with("</") ? 2 : 1);
+            if (nameAt < n && nameStart(static_cast<unsigned char>(line[nameAt]))) {
+                out.add(p, nameAt - p, Symbol);
+                const std::size_t e = name(nameAt);
+                out.add(nameAt, e - nameAt, ElementName);
+                mode = kTag;
+                return e;
+            }
+        }
+        std::size_t e = p + 1;
+        while (e < n && line[e] != '<' && line[e] != '&' && !blank(line[e])) ++e;
+        out.add(p, e - p, Text);
+        return e;
+    }
+
+    std::size_t tag(std::size_t p)
+    {
+        const char c = line[p];
+        if (blank(c)) return blanks(p, Whitespace);
+        if (c == '>' || ((c == '/' || c == '?') && p + 1 < n && line[p + 1] == '>')) {
+            const std::size_t len = c == '>' ? 1 : 2;
+            out.add(p, len, Symbol);
+            mode = kText;
+            ns = false;
+            return p + len;
+        }
+        if (c == '=') {
+            out.add(p, 1, Symbol);
+            mode = kAfterEquals;
+            return p + 1;
+        }
+        if (c == '"' || c == '\'') return value(p, p + 1, c);
+        if (nameStart(static_cast<unsigned char>(c))) {
+            const std::size_t e = name(p);
+            const std::string_view attr = line.substr(p, e - p);
+            ns = attr == "xmlns" || attr.starts_with("xmlns:");
+            out.add(p, e - p, ns ? NamespaceAttributeName : AttributeName);
+            mode = kTag;
+            return e;
+        }
+        out.add(p, 1, Symbol);
+        return p + 1;
+    }
+
+    State run(State state)
+    {
+        mode = state & kModeMask;
+        ns = state & kNamespace;
+        subset = state & kSubset;
+        quote = "\0\"'"[(state >> kQuoteShift) & 3];
+        std::size_t p = 0;
+        switch (mode) {
+        case kComment: p = until(0, "-->", Comment); break;
+        case kCData: p = until(0, "]]>", CData); break;
+        case kPI: p = until(0, "?>", ProcessingInstruction); break;
+        case kDoctype: p = doctype(0); break;
+        case kValueDQ: p = value(0, 0, '"'); break;
+        case kValueSQ: p = value(0, 0, '\''); break;
+        default: break;
+        }
+        while (p < n) {
+            if (mode == kTag || mode == kAfterEquals) p = tag(p);
+            else if (mode == kDoctype) p = doctype(p);
+            else p = text(p);
+        }
+        const State q = quote == '"' ? 1 : quote == '\'' ? 2 : 0;
+        return mode | (ns ? kNamespace : 0) | (subset ? kSubset : 0) | (mode == kDoctype ? q << kQuoteShift : 0);
+    }
+};
+
+State lexXml(const Lexer&, std::string_view line, State state, Runs& out)
+{
+    return Xml{line, out}.run(state);
+}
+
+}  // namespace
+
+extern const Language Xml{
+    .name = "XML",
+    .attributes = kAttrs,
+    .identifier = "Text",
+    .space = "Whitespace",
+    .comments = "Comment",
+    .strings = "AttributeValue NamespaceAttributeValue CDATA-Section",
+    .custom = lexXml,
+};
+
+}  // namespace syntax::lexers

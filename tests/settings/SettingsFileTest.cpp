@@ -1,0 +1,558 @@
+// The settings file: every key's default, hostile values, the file a fresh save writes, round
+// trips that keep the user's own keys, the histories, the recent list and where the file lives.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QSet>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+
+#include "platform/ini/IniFile.h"
+#include "settings/SettingsFile.h"
+#include "support/TestUtil.h"
+
+using platform::IniFile;
+using settings::Settings;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QRect kArea(0, 0, 1920, 1080);
+
+Settings read(const QByteArray& bytes, QRect area = kArea)
+{
+    Settings s;
+    settings::readSettings(IniFile::fromBytes(bytes), s, area);
+    return s;
+}
+
+// One key as the test sees it: how to read it back from the record, as text.
+struct Key {
+    const char* section;
+    const char* key;
+    const char* byDefault;  // the record's value without a file
+    std::function<QString(const Settings&)> get;
+    bool readOnly = false;
+    const char* expr = "";  // how get reads it: b(...) boolean, n(...) number, f(...) float, else text
+};
+
+QString b(bool v)
+{
+    return v ? u"1"_s : u"0"_s;
+}
+QString n(qint64 v)
+{
+    return QString::number(v);
+}
+QString f(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+#define K(sec, key, def, expr)                                              \
+    Key                                                                     \
+    {                                                                       \
+        sec, key, def, [](const Settings& s) { return expr; }, false, #expr \
+    }
+#define RO(sec, key, def, expr)                                            \
+    Key                                                                    \
+    {                                                                      \
+        sec, key, def, [](const Settings& s) { return expr; }, true, #expr \
+    }
+
+// Every key of the file, in the order of its tables.
+const std::vector<Key>& allKeys()
+{
+    static const std::vector<Key> keys = {
+        K("wndpos", "height", "450", n(s.wndpos.height)),
+        K("wndpos", "left", "660", n(s.wndpos.left)),
+        K("wndpos", "top", "315", n(s.wndpos.top)),
+        K("wndpos", "width", "600", n(s.wndpos.width)),
+        K("wndpos", "maximized", "0", b(s.wndpos.maximized)),
+        K("general", "acceptdrag", "1", b(s.acceptdrag)),
+        K("general", "activelinehighlight", "1", b(s.activelinehighlight)),
+        K("general", "pasteaftercaret", "0", b(s.pasteaftercaret)),
+        K("general", "scandropfolders", "1", b(s.scandropfolders)),
+        K("general", "scansubfolders", "1", b(s.scansubfolders)),
+        K("general", "statusbar", "1", b(s.statusbar)),
+        K("general", "synhighlight", "0", b(s.synhighlight)),
+        K("general", "hidetotray", "0", b(s.hidetotray)),
+        K("general", "recent", "10", n(s.recent)),
+        K("general", "language", "", s.language),
+        K("editor", "insertmode", "1", b(s.insertmode)),
+        K("editor", "readonly", "0", b(s.readonly)),
+        K("editor", "scrollhintformat", "1", b(s.scrollhintformat)),
+        K("editor", "wordwrap", "0", b(s.wordwrap)),
+        K("editor", "insertcaret", "0", n(s.insertcaret)),
+        K("editor", "overwritecaret", "3", n(s.overwritecaret)),
+        K("editor", "selectionmode", "0", n(s.selectionmode)),
+        K("editor", "extralinespacing", "0", n(s.extralinespacing)),
+        K("editor", "maxscrollwidth", "1024", n(s.maxscrollwidth)),
+        K("editor", "maxundo", "1024", n(s.maxundo)),
+        K("editor", "options", "74007962", n(s.options)),
+        K("editor", "rightedge", "80", n(s.rightedge)),
+        K("editor", "tabwidth", "8", n(s.tabwidth)),
+        RO("editor", "activelinecolor", "-16777192", n(s.activelinecolor)),
+        RO("editor", "color", "-16777211", n(s.color)),
+        RO("editor", "rightedgecolor", "12632256", n(s.rightedgecolor)),
+        RO("editor", "scrollhintcolor", "-16777192", n(s.scrollhintcolor)),
+        RO("editor", "selback", "-16777203", n(s.selback)),
+        RO("editor", "selfore", "-16777202", n(s.selfore)),
+        K("font", "charset", "1", n(s.font.charset)),
+        K("font", "pitch", "0", n(s.font.pitch)),
+        K("font", "style", "0", n(s.font.style)),
+        K("font", "color", "-16777208", n(s.font.color)),
+        K("font", "height", "-13", n(s.font.height)),
+        K("font", "orientation", "0", n(s.font.orientation)),
+        K("font", "size", "10", n(s.font.size)),
+        K("font", "name", "Courier New", s.font.name),
+        K("gutter", "autosize", "1", b(s.gutter.autosize)),
+        K("gutter", "gradient", "1", b(s.gutter.gradient)),
+        K("gutter", "leadingzeros", "0", b(s.gutter.leadingzeros)),
+        K("gutter", "showlinenumbers", "1", b(s.gutter.showlinenumbers)),
+        K("gutter", "usefontstyle", "1", b(s.gutter.usefontstyle)),
+        K("gutter", "visible", "1", b(s.gutter.visible)),
+        K("gutter", "zerostart", "0", b(s.gutter.zerostart)),
+        K("gutter", "digitcount", "4", n(s.gutter.digitcount)),
+        K("gutter", "gradientsteps", "48", n(s.gutter.gradientsteps)),
+        K("gutter", "linenumberstart", "1", n(s.gutter.linenumberstart)),
+        RO("gutter", "borderstyle", "1", n(s.gutter.borderstyle)),
+        RO("gutter", "bordercolor", "-16777211", n(s.gutter.bordercolor)),
+        RO("gutter", "color", "-16777201", n(s.gutter.color)),
+        RO("gutter", "gradientendcolor", "-16777201", n(s.gutter.gradientendcolor)),
+        RO("gutter", "gradientstartcolor", "-16777211", n(s.gutter.gradientstartcolor)),
+        RO("gutter", "width", "30", n(s.gutter.width)),
+        RO("gutterfont", "charset", "1", n(s.gutterfont.charset)),
+        RO("gutterfont", "pitch", "0", n(s.gutterfont.pitch)),
+        RO("gutterfont", "style", "0", n(s.gutterfont.style)),
+        RO("gutterfont", "color", "0", n(s.gutterfont.color)),
+        RO("gutterfont", "height", "-11", n(s.gutterfont.height)),
+        RO("gutterfont", "orientation", "0", n(s.gutterfont.orientation)),
+        RO("gutterfont", "size", "8", n(s.gutterfont.size)),
+        RO("gutterfont", "name", "Courier New", s.gutterfont.name),
+        K("print", "colors", "1", b(s.print.colors)),
+        K("print", "highlight", "1", b(s.print.highlight)),
+        K("print", "linenumbers", "0", b(s.print.linenumbers)),
+        RO("print", "numbersinmargin", "0", b(s.print.numbersinmargin)),
+        K("printmargins", "bottom", "10", f(s.printmargins.bottom)),
+        K("printmargins", "left", "10", f(s.printmargins.left)),
+        K("printmargins", "right", "10", f(s.printmargins.right)),
+        K("printmargins", "top", "10", f(s.printmargins.top)),
+        K("wrapglyph", "color", "16777215", n(s.wrapglyph.color)),
+        K("wrapglyph", "copies", "1", n(s.wrapglyph.copies)),
+        RO("wrapglyph", "visible", "1", b(s.wrapglyph.visible)),
+        RO("wrapglyph", "maskcolor", "536870911", n(s.wrapglyph.maskcolor)),
+    };
+    return keys;
+}
+
+TEST(SettingsDefaults, EveryKeyWithoutAFileAndWithAnEmptyValue)
+{
+    const Settings none = read("");
+    for (const Key& k : allKeys()) {
+        EXPECT_EQ(k.get(none).toStdString(), k.byDefault) << k.section << "/" << k.key << " without a file";
+        // An empty value does not parse, except for strings, where it is the value.
+        const Settings empty = read("[" + QByteArray(k.section) + "]\r\n" + k.key + "=\r\n");
+        const bool isString = QByteArrayView(k.key) == "name" || QByteArrayView(k.key) == "language";
+        EXPECT_EQ(k.get(empty).toStdString(), isString ? "" : k.byDefault)
+            << k.section << "/" << k.key << " empty";
+    }
+}
+
+TEST(SettingsDefaults, EveryKeyIsReadFromItsOwnSection)
+{
+    // Every key gets a value of its own (booleans alternate); each must land in its own field.
+    const QSet<QByteArray> enums = {"insertcaret", "overwritecaret", "selectionmode",
+                                    "borderstyle", "pitch",          "style"};
+    auto valueOf = [&](const Key& k, int i) -> QString {
+        const QByteArrayView e(k.expr);
+        if (e.startsWith("b(")) return b(i % 2);
+        if (e.startsWith("n(") || e.startsWith("f(")) return QString::number(100 + i);
+        return u"v"_s + QString::number(i);
+    };
+    QByteArray file;
+    QByteArray section;
+    int i = 0;
+    for (const Key& k : allKeys()) {
+        if (section != k.section) {
+            section = k.section;
+            file += "[" + section + "]\r\n";
+        }
+        ++i;
+        if (!enums.contains(k.key)) file += QByteArray(k.key) + "=" + valueOf(k, i).toUtf8() + "\r\n";
+    }
+    const Settings s = read(file);
+    i = 0;
+    for (const Key& k : allKeys()) {
+        ++i;
+        if (enums.contains(k.key)) continue;
+        EXPECT_EQ(k.get(s).toStdString(), valueOf(k, i).toStdString()) << k.section << "/" << k.key;
+    }
+}
+
+TEST(SettingsDefaults, WindowCentredOnTheWorkAreaHalvesToEven)
+{
+    struct Case {
+        const char* name;
+        QRect area;
+        QByteArray file;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"even margins", QRect(0, 0, 1000, 850), "", 200, 200},
+        {"half a pixel rounds down to even 0", QRect(0, 0, 601, 451), "", 0, 0},
+        {"one and a half rounds up to even 2", QRect(0, 0, 603, 453), "", 2, 2},
+        {"work area below a top panel", QRect(0, 30, 1000, 850), "", 200, 230},
+        {"stored width and height decide the centring", QRect(0, 0, 1000, 1000),
+         "[wndpos]\r\nwidth=800\r\nheight=200\r\n", 100, 400},
+        {"a window bigger than the area goes negative", QRect(0, 0, 500, 400), "", -50, -25},
+        {"stored position wins", QRect(0, 0, 1000, 1000), "[wndpos]\r\nleft=-7\r\ntop=9\r\n", -7, 9},
+    };
+    for (const Case& c : cases) {
+        const Settings s = read(c.file, c.area);
+        EXPECT_EQ(s.wndpos.left, c.left) << c.name;
+        EXPECT_EQ(s.wndpos.top, c.top) << c.name;
+    }
+}
+
+TEST(SettingsRead, HostileValues)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::function<QString(const Settings&)> get;
+        QString expected;
+    };
+    const QByteArray longName(3000, 'x');
+    const Case cases[] = {
+        {"junk after digits gives the default", "[editor]\r\ntabwidth=8x\r\n",
+         [](auto& s) { return n(s.tabwidth); }, u"8"_s},
+        {"hexadecimal with 0x", "[editor]\r\ntabwidth=0x10\r\n", [](auto& s) { return n(s.tabwidth); },
+         u"16"_s},
+        {"hexadecimal with $", "[editor]\r\ntabwidth=$C\r\n", [](auto& s) { return n(s.tabwidth); }, u"12"_s},
+        {"decimal past 32 bits gives the default", "[editor]\r\nmaxundo=99999999999\r\n",
+         [](auto& s) { return n(s.maxundo); }, u"1024"_s},
+        {"colour as hex: the window background", "[editor]\r\ncolor=0xFF000005\r\n",
+         [](auto& s) { return n(s.color); }, n(settings::clWindow)},
+        {"colour as negative decimal: the same", "[editor]\r\ncolor=-16777211\r\n",
+         [](auto& s) { return n(s.color); }, n(settings::clWindow)},
+        {"any non-zero number is true", "[general]\r\nhidetotray=-1\r\n",
+         [](auto& s) { return b(s.hidetotray); }, u"1"_s},
+        {"a word is no boolean", "[general]\r\nstatusbar=no\r\n", [](auto& s) { return b(s.statusbar); },
+         u"1"_s},
+        {"blanks around a value are ignored", "[editor]\r\ntabwidth =  4  \r\n",
+         [](auto& s) { return n(s.tabwidth); }, u"4"_s},
+        {"selection mode past column gives normal", "[editor]\r\nselectionmode=3\r\n",
+         [](auto& s) { return n(s.selectionmode); }, u"0"_s},
+        {"selection mode keeps its low byte", "[editor]\r\nselectionmode=258\r\n",
+         [](auto& s) { return n(s.selectionmode); }, u"2"_s},
+        {"caret type past block gives the default", "[editor]\r\ninsertcaret=4\r\noverwritecaret=-1\r\n",
+         [](auto& s) { return n(s.insertcaret) + n(s.overwritecaret); }, u"03"_s},
+        {"border style keeps its low byte", "[gutter]\r\nborderstyle=0x102\r\n",
+         [](auto& s) { return n(s.gutter.borderstyle); }, u"2"_s},
+        {"font style keeps the four style bits", "[font]\r\nstyle=255\r\n",
+         [](auto& s) { return n(s.font.style); }, u"15"_s},
+        {"margin in C notation", "[printmargins]\r\nleft=12.5\r\n",
+         [](auto& s) { return f(s.printmargins.left); }, u"12.5"_s},
+        {"comma decimals under a point locale fall back to 10", "[printmargins]\r\nleft=12,5\r\n",
+         [](auto& s) { return f(s.printmargins.left); }, u"10"_s},
+        {"a 3000-character value reads as its first 2047", "[font]\r\nname=" + longName + "\r\n",
+         [](auto& s) { return n(s.font.name.size()); }, u"2047"_s},
+        {"duplicate key: the first counts", "[editor]\r\ntabwidth=3\r\ntabwidth=5\r\n",
+         [](auto& s) { return n(s.tabwidth); }, u"3"_s},
+        {"duplicate section: the first block counts",
+         "[editor]\r\ntabwidth=3\r\n[editor]\r\ntabwidth=5\r\nrightedge=7\r\n",
+         [](auto& s) { return n(s.tabwidth) + u"/"_s + n(s.rightedge); }, u"3/80"_s},
+        {"section and key names ignore case", "[EDITOR]\r\nTabWidth=6\r\n",
+         [](auto& s) { return n(s.tabwidth); }, u"6"_s},
+        {"a key before any section belongs to none", "tabwidth=2\r\n[editor]\r\n",
+         [](auto& s) { return n(s.tabwidth); }, u"8"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.get(read(c.file)).toStdString(), c.expected.toStdString()) << c.name;
+}
+
+TEST(SettingsRead, Utf16FileWithBom)
+{
+    QStringEncoder enc(QStringEncoder::Utf16LE);
+    const QByteArray bytes =
+        "\xFF\xFE" + QByteArray(enc(u"[general]\r\nlanguage=Español.lng\r\n[editor]\r\ntabwidth=3\r\n"_s));
+    const Settings s = read(bytes);
+    EXPECT_EQ(s.language.toStdString(), "Español.lng");
+    EXPECT_EQ(s.tabwidth, 3);
+}
+
+// --- writing ---
+
+QByteArray freshSave(const Settings& s, const settings::Lists& lists = {})
+{
+    IniFile ini;
+    settings::writeSettings(ini, s, true);
+    settings::writeHistory(ini, u"searchhistory"_s, lists.search);
+    settings::writeHistory(ini, u"replacehistory"_s, lists.replace);
+    settings::writeRecent(ini, lists.recent);
+    return ini.toBytes();
+}
+
+TEST(SettingsWrite, FreshSaveMatchesTheReferenceFile)
+{
+    Settings s = read("");  // left 660, top 315 on the 1920 x 1080 area
+    const QByteArray expected = testutil::readFile(QStringLiteral(NORVANE_TEST_DATA "/data/fresh-save.ini"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_BYTES_EQ(expected, freshSave(s));
+}
+
+TEST(SettingsWrite, FreshSaveHoldsNoReadOnlyKeyAndEveryOtherKey)
+{
+    const IniFile saved = IniFile::fromBytes(freshSave(read("")));
+    for (const Key& k : allKeys())
+        EXPECT_EQ(saved.valueExists(QString::fromLatin1(k.section), QString::fromLatin1(k.key)), !k.readOnly)
+            << k.section << "/" << k.key;
+    EXPECT_EQ(saved.sections(), QStringList({u"wndpos"_s, u"general"_s, u"editor"_s, u"font"_s, u"gutter"_s,
+                                             u"print"_s, u"printmargins"_s, u"wrapglyph"_s,
+                                             u"searchhistory"_s, u"replacehistory"_s, u"recenthistory"_s}));
+}
+
+TEST(SettingsWrite, WhatIsWrittenReadsBackTheSame)
+{
+    Settings s;
+    s.wndpos = {300, -20, 40, 700, false};
+    s.acceptdrag = false;
+    s.recent = 25;
+    s.language = u"Deutsch.lng"_s;
+    s.insertcaret = settings::ctHalfBlock;
+    s.selectionmode = settings::smLine;
+    s.options = settings::kDefaultEditorOptions | settings::optionBit(settings::eoDropFiles);
+    s.rightedge = -5;
+    s.font = {
+        204, settings::fpFixed,    settings::fsBold | settings::fsStrikeOut, settings::rgb(1, 2, 3), -20, 900,
+        15,  u"DejaVu Sans Mono"_s};
+    s.gutter.zerostart = true;
+    s.gutter.linenumberstart = 0;
+    s.print.linenumbers = true;
+    s.printmargins = {1.25, 2.5, 0.1, 99.999};
+    s.wrapglyph.color = settings::clHighlight;
+    s.wrapglyph.copies = 3;
+    Settings back = read(freshSave(s));
+    EXPECT_TRUE(back == s) << freshSave(s).toStdString();
+}
+
+TEST(SettingsWrite, SystemColoursAreWrittenAsSignedDecimal)
+{
+    Settings s;
+    s.font.color = settings::clInfoBk;
+    const IniFile saved = IniFile::fromBytes(freshSave(s));
+    EXPECT_EQ(saved.readString(u"font"_s, u"color"_s, {}).toStdString(), "-16777192");
+}
+
+TEST(SettingsWrite, MaximizedOrMinimizedWindowKeepsTheStoredPlacement)
+{
+    IniFile ini =
+        IniFile::fromBytes("[wndpos]\r\nheight=111\r\nleft=22\r\ntop=33\r\nwidth=444\r\nmaximized=0\r\n");
+    Settings s;
+    s.wndpos = {1, 2, 3, 4, true};
+    settings::writeSettings(ini, s, false);
+    EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"height"_s, 0), 111);
+    EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"left"_s, 0), 22);
+    EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"width"_s, 0), 444);
+    EXPECT_TRUE(ini.readBool(u"wndpos"_s, u"maximized"_s, false));
+    settings::writeSettings(ini, s, true);
+    EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"height"_s, 0), 1);
+    EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"top"_s, 0), 3);
+}
+
+TEST(SettingsWrite, RoundTripKeepsUnknownAndReadOnlyKeysAsTheUserWroteThem)
+{
+    const QByteArray hand =
+        "; my settings\r\n"
+        "[editor]\r\n"
+        "color = 0xFF000005\r\n"
+        "tabwidth=4\r\n"
+        "mykey=kept\r\n"
+        "selback=$00FF00\r\n"
+        "\r\n"
+        "[gutter]\r\n"
+        "width=40\r\n"
+        "borderstyle=2\r\n"
+        "\r\n"
+        "[plugin]\r\n"
+        "path=/opt/x\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"norvane.ini"_s);
+    ASSERT_TRUE(testutil::writeFile(path, hand));
+    Settings s;
+    settings::Lists lists;
+    settings::loadSettingsFile(path, s, lists, kArea);
+    EXPECT_EQ(s.gutter.width, 40);
+    EXPECT_EQ(s.selback, settings::rgb(0, 255, 0));
+    s.tabwidth = 2;
+    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
+    const QByteArray saved = testutil::readFile(path);
+    for (const char* line :
+         {"; my settings\r\n", "color = 0xFF000005\r\n", "mykey=kept\r\n", "selback=$00FF00\r\n",
+          "width=40\r\n", "borderstyle=2\r\n", "[plugin]\r\npath=/opt/x\r\n", "tabwidth=2\r\n"})
+        EXPECT_TRUE(saved.contains(line)) << line << " in\n" << saved.toStdString();
+    EXPECT_FALSE(saved.contains("tabwidth=4"));
+    // A second save changes nothing more.
+    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
+    EXPECT_BYTES_EQ(saved, testutil::readFile(path));
+}
+
+// --- histories and the recent list ---
+
+TEST(SettingsLists, Histories)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"no section leaves the history alone", "", std::nullopt},
+        {"count 0 leaves it alone", "[searchhistory]\r\ncount=0\r\n0=a\r\n", std::nullopt},
+        {"negative count leaves it alone", "[searchhistory]\r\ncount=-3\r\n0=a\r\n", std::nullopt},
+        {"entries in key order, each closed by CR LF", "[searchhistory]\r\n1=b\r\n0=a\r\ncount=2\r\n",
+         u"a\r\nb\r\n"_s},
+        {"an empty key in the middle is dropped", "[searchhistory]\r\ncount=3\r\n0=a\r\n1=\r\n2=c\r\n",
+         u"a\r\nc\r\n"_s},
+        {"keys at or past count are not read", "[searchhistory]\r\ncount=1\r\n0=a\r\n1=b\r\n", u"a\r\n"_s},
+        {"missing keys below count read as empty", "[searchhistory]\r\ncount=5\r\n3=d\r\n", u"d\r\n"_s},
+        {"all entries empty gives an empty history", "[searchhistory]\r\ncount=2\r\n0=\r\n", u""_s},
+        {"a huge count costs only the keys there", "[searchhistory]\r\ncount=2147483647\r\n7=x\r\n",
+         u"x\r\n"_s},
+        {"keys spelt with leading zeros are not entries", "[searchhistory]\r\ncount=3\r\n01=x\r\n1=y\r\n",
+         u"y\r\n"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settings::readHistory(IniFile::fromBytes(c.file), u"searchhistory"_s), c.expected)
+            << c.name;
+}
+
+TEST(SettingsLists, HistoryLinesEndAtCrLfOrCrLf)
+{
+    EXPECT_EQ(settings::historyLines(u"a\r\nb\nc\rd"_s), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    EXPECT_EQ(settings::historyLines(u"a\r\n\r\nb\r\n"_s), QStringList({u"a"_s, u""_s, u"b"_s}));
+    EXPECT_EQ(settings::historyLines(u""_s), QStringList());
+    IniFile ini = IniFile::fromBytes("[searchhistory]\r\ncount=9\r\n8=old\r\n");
+    settings::writeHistory(ini, u"searchhistory"_s, u"x\r\ny\r\n"_s);
+    EXPECT_EQ(ini.keys(u"searchhistory"_s), QStringList({u"count"_s, u"0"_s, u"1"_s}));  // emptied first
+    EXPECT_EQ(ini.readInteger(u"searchhistory"_s, u"count"_s, -1), 2);
+}
+
+TEST(SettingsLists, RecentCountTwoOfFiveKeysLoadsTwoAndKeepsTheRest)
+{
+    IniFile ini =
+        IniFile::fromBytes("[recenthistory]\r\ncount=2\r\n0=/a\r\n1=/b\r\n2=/c\r\n3=/d\r\n4=/e\r\n");
+    EXPECT_EQ(settings::readRecent(ini), QStringList({u"/a"_s, u"/b"_s}));
+    settings::writeRecent(ini, {u"/new"_s, u"/a"_s});
+    EXPECT_EQ(ini.readString(u"recenthistory"_s, u"0"_s, {}).toStdString(), "/new");
+    EXPECT_EQ(ini.readString(u"recenthistory"_s, u"4"_s, {}).toStdString(), "/e");  // not erased
+    EXPECT_EQ(settings::readRecent(IniFile::fromBytes("[recenthistory]\r\ncount=3\r\n2=/z\r\n")),
+              QStringList({u""_s, u""_s, u"/z"_s}));
+}
+
+// --- where the file lives ---
+
+class Location : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldXdg = qgetenv("XDG_CONFIG_HOME");
+        program = programDir.path() + u'/';
+        qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", oldXdg); }
+    void profile(const QByteArray& text)
+    {
+        ASSERT_TRUE(testutil::writeFile(program + u"profile.ini"_s, text));
+    }
+
+    QByteArray oldXdg;
+    QTemporaryDir programDir, configDir;
+    QString program;
+};
+
+TEST_F(Location, ProfileDecidesFolderAndPortableMode)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> profile;
+        bool inConfig;
+        bool portable;
+    };
+    const Case cases[] = {
+        {"no profile.ini: program folder, portable", std::nullopt, false, true},
+        {"no saveplace key: the same", "[settings]\r\nother=1\r\n", false, true},
+        {"saveplace 2: program folder, portable", "[settings]\r\nsaveplace=2\r\n", false, true},
+        {"saveplace 1: program folder, not portable", "[settings]\r\nsaveplace=1\r\n", false, false},
+        {"saveplace 0: the configuration folder", "[settings]\r\nsaveplace=0\r\n", true, false},
+        {"saveplace junk reads as 2", "[settings]\r\nsaveplace=zero\r\n", false, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(program + u"profile.ini"_s);
+        if (c.profile) profile(*c.profile);
+        const settings::Location where = settings::locateSettingsFile(program);
+        const QString folder = c.inConfig ? configDir.path() + u'/' : program;
+        EXPECT_EQ(where.path.toStdString(), (folder + u"norvane.ini"_s).toStdString()) << c.name;
+        EXPECT_EQ(where.portable, c.portable) << c.name;
+    }
+}
+
+TEST_F(Location, MissingConfigurationFolderFallsBackToTheProgramFolder)
+{
+    qputenv("XDG_CONFIG_HOME", QByteArray("/nonexistent/norvane-test"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray("/nonexistent/home"));
+    profile("[settings]\r\nsaveplace=0\r\n");
+    EXPECT_EQ(settings::settingsFolder(program).toStdString(), program.toStdString());
+    EXPECT_EQ(settings::locateSettingsFile(program).path.toStdString(),
+              (program + u"norvane.ini"_s).toStdString());
+    qputenv("HOME", oldHome);
+}
+
+TEST_F(Location, RelativeXdgConfigHomeIsIgnored)
+{
+    qputenv("XDG_CONFIG_HOME", QByteArray("relative/dir"));
+    const QString folder = settings::settingsFolder(program);
+    EXPECT_TRUE(folder == QDir::homePath() + u"/.config/"_s || folder == program) << folder.toStdString();
+}
+
+// --- whole-file saves ---
+
+TEST(SettingsSave, RefusedWriteLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"norvane.ini"_s);
+    const QByteArray old = "[editor]\r\ntabwidth=3\r\n" + QByteArray(4000, ';') + "\r\n";
+    ASSERT_TRUE(testutil::writeFile(path, old));
+    // Root may write anywhere; a file-size limit refuses the write for everyone.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    Settings s;
+    QString error;
+    const bool ok = settings::saveSettingsFile(path, s, {}, true, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_BYTES_EQ(old, testutil::readFile(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}
+
+TEST(SettingsSave, UnreadableFileIsNotOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"norvane.ini"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"norvane.ini"_s));  // a folder in the file's place
+    QString error;
+    EXPECT_FALSE(settings::saveSettingsFile(path, Settings(), {}, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace

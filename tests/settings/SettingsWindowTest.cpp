@@ -1,0 +1,421 @@
+// The settings on a real main window: start-up applies the file to the window and the editor,
+// closing-time saves write it back, and the view-mode commands save at once.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+
+#include "app/TStatusBar.h"
+#include "app/uMainFrm.h"
+#include "platform/editor/TSynEdit.h"
+#include "platform/ini/IniFile.h"
+#include "settings/EditorSettings.h"
+#include "settings/FontDialog.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "shell/TJvMRUManager.h"
+#include "support/TestUtil.h"
+
+using namespace Qt::StringLiterals;
+using platform::IniFile;
+
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings::current() = settings::Settings();
+        start();
+    }
+    // A fresh program start on the same program folder.
+    void start()
+    {
+        main.reset();
+        settings::current() = settings::Settings();
+        main = std::make_unique<TMain>();
+        main->appath = dir.path() + u'/';
+        main->MessageHook = [this](const QString& text, int, int) {
+            messages << text;
+            return int(QMessageBox::Ok);
+        };
+    }
+    void load() { main->MyLoadSettings(); }
+    QString ini() const { return dir.path() + u"/norvane.ini"_s; }
+    void file(const QByteArray& text) { ASSERT_TRUE(testutil::writeFile(ini(), text)); }
+    IniFile saved() const
+    {
+        IniFile f(ini());
+        f.load();
+        return f;
+    }
+    QAction* item(const char* name) const { return main->Item(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TMain> main;
+    QStringList messages;
+};
+
+TEST_F(Window, WithoutAFileTheWindowOpensCentredAndTheEditorHasTheDefaults)
+{
+    load();
+    const QRect area = main->MyWorkArea();
+    EXPECT_EQ(main->size(), QSize(600, 450));
+    EXPECT_EQ(main->pos(), QPoint(area.x() + (area.width() - 600) / 2, area.y() + (area.height() - 450) / 2));
+    EXPECT_EQ(main->Edit->Options(), settings::kDefaultEditorOptions);
+    EXPECT_EQ(main->Edit->Font().Height, -13);
+    EXPECT_TRUE(main->portable);
+    EXPECT_FALSE(item("N174")->isEnabled()) << "Associations off in portable mode";
+    EXPECT_FALSE(item("N74")->isEnabled()) << "Syntax off without highlighting";
+    EXPECT_TRUE(item("N41")->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(ini())) << "loading writes nothing";
+}
+
+TEST_F(Window, EveryEditorValueOfTheFileReachesTheEditor)
+{
+    file(
+        "[general]\r\nactivelinehighlight=0\r\nstatusbar=0\r\nrecent=3\r\n"
+        "[editor]\r\ninsertmode=0\r\nreadonly=1\r\nscrollhintformat=0\r\nwordwrap=1\r\ninsertcaret=2\r\n"
+        "overwritecaret=1\r\nselectionmode=1\r\nextralinespacing=4\r\nmaxscrollwidth=200\r\nmaxundo=7\r\n"
+        "options=$4000002\r\nrightedge=66\r\ntabwidth=5\r\ncolor=$112233\r\nrightedgecolor=255\r\n"
+        "scrollhintcolor=$00FF00\r\nselback=$0000FF\r\nselfore=$FFFFFF\r\n"
+        "[gutter]\r\nautosize=0\r\ngradient=0\r\nleadingzeros=1\r\nshowlinenumbers=0\r\nusefontstyle=0\r\n"
+        "visible=1\r\nzerostart=1\r\ndigitcount=6\r\ngradientsteps=9\r\nlinenumberstart=3\r\nborderstyle="
+        "2\r\n"
+        "bordercolor=1\r\ncolor=2\r\ngradientendcolor=3\r\ngradientstartcolor=4\r\nwidth=41\r\n"
+        "[gutterfont]\r\nname=Mono\r\nheight=-9\r\n"
+        "[wrapglyph]\r\nvisible=0\r\nmaskcolor=5\r\n");
+    load();
+    const platform::TSynEdit& e = *main->Edit;
+    EXPECT_EQ(e.ActiveLineColor(), platform::clNone) << "no active line without activelinehighlight";
+    EXPECT_FALSE(e.InsertMode());
+    EXPECT_TRUE(e.ReadOnly());
+    EXPECT_EQ(e.ScrollHintFormat(), platform::shfTopLineOnly);
+    EXPECT_TRUE(e.WordWrap());
+    EXPECT_EQ(e.InsertCaret(), platform::ctHalfBlock);
+    EXPECT_EQ(e.OverwriteCaret(), platform::ctHorizontalLine);
+    EXPECT_EQ(e.SelectionMode(), platform::smLine);
+    EXPECT_EQ(e.ExtraLineSpacing(), 4);
+    EXPECT_EQ(e.MaxScrollWidth(), 200);
+    EXPECT_EQ(e.MaxUndo(), 7);
+    EXPECT_EQ(e.Options(), 0x4000002);
+    EXPECT_EQ(e.RightEdge(), 66);
+    EXPECT_EQ(e.TabWidth(), 5);
+    EXPECT_EQ(e.Color(), 0x112233);
+    EXPECT_EQ(e.RightEdgeColor(), 255);
+    EXPECT_EQ(e.ScrollHintColor(), 0x00FF00);
+    EXPECT_EQ(e.SelectedBackground(), 0x0000FF);
+    EXPECT_EQ(e.SelectedForeground(), 0xFFFFFF);
+    const platform::TSynGutter& g = *e.Gutter();
+    EXPECT_FALSE(g.AutoSize());
+    EXPECT_FALSE(g.Gradient());
+    EXPECT_TRUE(g.LeadingZeros());
+    EXPECT_FALSE(g.ShowLineNumbers());
+    EXPECT_FALSE(g.UseFontStyle());
+    EXPECT_TRUE(g.ZeroStart());
+    EXPECT_EQ(g.DigitCount(), 6);
+    EXPECT_EQ(g.GradientSteps(), 9);
+    EXPECT_EQ(g.LineNumberStart(), 3);
+    EXPECT_EQ(g.BorderStyle(), platform::gbsRight);
+    EXPECT_EQ(g.BorderColor(), 1);
+    EXPECT_EQ(g.Color(), 2);
+    EXPECT_EQ(g.GradientEndColor(), 3);
+    EXPECT_EQ(g.GradientStartColor(), 4);
+    EXPECT_EQ(g.Width(), 41);
+    EXPECT_EQ(g.RealWidth(), 41) << "without line numbers the stored width";
+    EXPECT_EQ(g.Font().Name.toStdString(), "Mono");
+    EXPECT_EQ(g.Font().Height, -9);
+    EXPECT_FALSE(e.WordWrapGlyphVisible());
+    EXPECT_EQ(e.WordWrapGlyphMaskColor(), 5);
+    EXPECT_TRUE(main->Status->isHidden());
+    EXPECT_EQ(main->Recent->Capacity(), 3);
+    EXPECT_TRUE(item("N162")->isChecked());
+    EXPECT_TRUE(item("N173")->isChecked());
+    EXPECT_TRUE(item("N43")->isChecked());
+}
+
+TEST_F(Window, TakingTheEditorBackGivesTheRecordThatWasApplied)
+{
+    settings::Settings s;
+    s.insertcaret = 1;
+    s.selectionmode = 2;
+    s.tabwidth = 3;
+    s.options = 0x123;
+    s.acceptdrag = false;
+    s.gutter.digitcount = 7;
+    s.gutter.zerostart = true;
+    settings::applyToEditor(s, *main->Edit);
+    settings::Settings back;
+    back.acceptdrag = false;
+    settings::takeFromEditor(back, *main->Edit);
+    EXPECT_TRUE(back == s);
+}
+
+TEST_F(Window, AcceptDragTakesDropFilesFromTheEditorButTheFileKeepsTheBit)
+{
+    const int withDrop = settings::kDefaultEditorOptions | (1 << 5);
+    file("[general]\r\nacceptdrag=1\r\n[editor]\r\noptions=" + QByteArray::number(withDrop) + "\r\n");
+    load();
+    EXPECT_FALSE(main->Edit->HasOption(platform::eoDropFiles));
+    EXPECT_TRUE(main->acceptDrops());
+    main->MySaveSettings();
+    EXPECT_EQ(saved().readInteger(u"editor"_s, u"options"_s, 0), withDrop);
+}
+
+TEST_F(Window, FontHeightDecidesOverSize)
+{
+    file("[font]\r\nsize=20\r\nheight=-13\r\nname=Courier New\r\nstyle=1\r\ncolor=$0000FF\r\n");
+    load();
+    const platform::TFont& f = main->Edit->Font();
+    EXPECT_EQ(f.Height, -13);
+    EXPECT_EQ(f.Size, 10);
+    EXPECT_EQ(f.ToQFont().pixelSize(), 13);
+    EXPECT_TRUE(f.ToQFont().bold());
+    EXPECT_EQ(main->Edit->TextColor(), QColor(255, 0, 0));
+}
+
+TEST_F(Window, BackgroundWrittenEitherWayIsTheWindowColour)
+{
+    for (const char* value : {"0xFF000005", "-16777211"}) {
+        start();
+        file("[editor]\r\ncolor=" + QByteArray(value) + "\r\n");
+        load();
+        EXPECT_EQ(main->Edit->Color(), settings::clWindow) << value;
+        EXPECT_EQ(main->Edit->BackgroundColor(), main->Edit->palette().color(QPalette::Base)) << value;
+    }
+}
+
+TEST_F(Window, PlacementFollowsTheWindowState)
+{
+    file("[wndpos]\r\nheight=300\r\nleft=40\r\ntop=50\r\nwidth=500\r\nmaximized=1\r\n");
+    load();
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    struct Case {
+        const char* name;
+        Qt::WindowStates state;
+        bool maximized;
+        int left;
+    };
+    const Case cases[] = {
+        {"closing maximized keeps the stored placement", Qt::WindowMaximized, true, 40},
+        {"closing minimized writes maximized 0 and keeps the placement", Qt::WindowMinimized, false, 40},
+        {"minimized from maximized is not maximized", Qt::WindowMinimized | Qt::WindowMaximized, false, 40},
+    };
+    for (const Case& c : cases) {
+        main->setWindowState(c.state);
+        main->MySaveSettings();
+        EXPECT_EQ(saved().readBool(u"wndpos"_s, u"maximized"_s, !c.maximized), c.maximized) << c.name;
+        EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"left"_s, 0), c.left) << c.name;
+        EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"width"_s, 0), 500) << c.name;
+        EXPECT_EQ(settings::current().wndpos.maximized, c.maximized) << c.name;
+    }
+    main->setWindowState(Qt::WindowNoState);
+    main->move(70, 80);
+    main->resize(610, 420);
+    main->MySaveSettings();
+    EXPECT_FALSE(saved().readBool(u"wndpos"_s, u"maximized"_s, true));
+    EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"left"_s, 0), 70);
+    EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"top"_s, 0), 80);
+    EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"width"_s, 0), 610);
+    EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"height"_s, 0), 420);
+}
+
+TEST_F(Window, HistoriesAndRecentListComeBackInTheirOrder)
+{
+    file(
+        "[searchhistory]\r\ncount=3\r\n0=one\r\n1=\r\n2=three\r\n"
+        "[replacehistory]\r\ncount=1\r\n0=with\r\n"
+        "[recenthistory]\r\ncount=3\r\n0=/new\r\n1=/mid\r\n2=/NEW\r\n");
+    load();
+    EXPECT_EQ(main->gsSearchTextHistory.toStdString(), "one\r\nthree\r\n");
+    EXPECT_EQ(main->gsReplaceTextHistory.toStdString(), "with\r\n");
+    EXPECT_EQ(main->Recent->Strings(), QStringList({u"/mid"_s, u"/NEW"_s}))
+        << "added last to first, each on top; key 0 matches /NEW in another case and is ignored";
+    main->gsSearchTextHistory = u"a\r\nb"_s;
+    main->MySaveSettings();
+    EXPECT_EQ(saved().readInteger(u"searchhistory"_s, u"count"_s, 0), 2);
+    EXPECT_EQ(saved().readString(u"searchhistory"_s, u"1"_s, {}).toStdString(), "b");
+    EXPECT_EQ(saved().readString(u"recenthistory"_s, u"0"_s, {}).toStdString(), "/mid");
+}
+
+TEST_F(Window, ARecentListLongerThanTenComesBackWhole)
+{
+    QByteArray text = "[general]\r\nrecent=15\r\n[recenthistory]\r\ncount=12\r\n";
+    for (int i = 0; i < 12; ++i) text += QByteArray::number(i) + "=/f" + QByteArray::number(i) + "\r\n";
+    file(text);
+    load();
+    EXPECT_EQ(main->Recent->Count(), 12);
+    EXPECT_EQ(main->Recent->Strings().front().toStdString(), "/f0");
+}
+
+TEST_F(Window, ColumnSelectionByItsShortcutIsSavedAndComesBack)
+{
+    load();
+    main->show();
+    QTest::keyClick(main->Edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main->Edit->SelectionMode(), platform::smColumn);
+    EXPECT_EQ(settings::current().selectionmode, 2);
+    EXPECT_EQ(saved().readInteger(u"editor"_s, u"selectionmode"_s, -1), 2);
+    start();
+    load();
+    EXPECT_TRUE(item("N42")->isChecked());
+    EXPECT_FALSE(item("N41")->isChecked());
+    EXPECT_EQ(main->Edit->SelectionMode(), platform::smColumn);
+    item("N43")->trigger();
+    EXPECT_EQ(main->Edit->SelectionMode(), platform::smLine);
+    EXPECT_EQ(saved().readInteger(u"editor"_s, u"selectionmode"_s, -1), 1);
+}
+
+TEST_F(Window, ColumnItemIsOffWhileAltSetsColumnMode)
+{
+    file("[editor]\r\noptions=1\r\n");
+    load();
+    EXPECT_FALSE(item("N42")->isEnabled());
+}
+
+TEST_F(Window, ReadOnlyTwiceLeavesTheEditorEditableAndSavesEachTime)
+{
+    load();
+    item("N162")->trigger();
+    EXPECT_TRUE(main->Edit->ReadOnly());
+    EXPECT_TRUE(item("N162")->isChecked());
+    EXPECT_TRUE(saved().readBool(u"editor"_s, u"readonly"_s, false));
+    item("N162")->trigger();
+    EXPECT_FALSE(main->Edit->ReadOnly());
+    EXPECT_FALSE(item("N162")->isChecked());
+    EXPECT_FALSE(saved().readBool(u"editor"_s, u"readonly"_s, true));
+    EXPECT_FALSE(settings::current().readonly);
+}
+
+TEST_F(Window, WordWrapFromTheMenuIsNotStored)
+{
+    file("[editor]\r\nwordwrap=0\r\n");
+    load();
+    const QByteArray before = testutil::readFile(ini());
+    item("N173")->trigger();
+    EXPECT_TRUE(main->Edit->WordWrap());
+    EXPECT_TRUE(item("N173")->isChecked());
+    EXPECT_BYTES_EQ(before, testutil::readFile(ini()));
+    main->MySaveSettings();  // closing writes the record, not the editor's wrap
+    start();
+    load();
+    EXPECT_FALSE(main->Edit->WordWrap());
+    EXPECT_FALSE(item("N173")->isChecked());
+}
+
+TEST_F(Window, FontDialogCancelChangesNothingAndAChoiceIsStored)
+{
+    load();
+    bool printersAsked = true;
+    main->FontDialogHook = [&](const platform::TFont&, bool printers) -> std::optional<platform::TFont> {
+        printersAsked = printers;
+        return std::nullopt;
+    };
+    const platform::TFont before = main->Edit->Font();
+    item("N51")->trigger();
+    EXPECT_TRUE(main->Edit->Font() == before);
+    EXPECT_FALSE(QFileInfo::exists(ini())) << "cancel writes nothing";
+    EXPECT_FALSE(printersAsked) << "no printer here: screen fonts only";
+
+    main->FontDialogHook = [](const platform::TFont& current, bool) -> std::optional<platform::TFont> {
+        platform::TFont f = current;
+        f.Name = u"DejaVu Sans Mono"_s;
+        f.SetSize(15);
+        f.Style = 4;
+        return f;
+    };
+    item("N51")->trigger();
+    EXPECT_EQ(saved().readInteger(u"font"_s, u"height"_s, 0), -20);
+    EXPECT_EQ(saved().readInteger(u"font"_s, u"size"_s, 0), 15);
+    EXPECT_EQ(saved().readInteger(u"font"_s, u"style"_s, 0), 4);
+    EXPECT_EQ(saved().readString(u"font"_s, u"name"_s, {}).toStdString(), "DejaVu Sans Mono");
+    start();
+    load();
+    EXPECT_EQ(main->Edit->Font().Height, -20);
+}
+
+TEST_F(Window, SettingsFolderAndProfile)
+{
+    QTemporaryDir config;
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    EXPECT_EQ(main->MySettingsFolder().toStdString(), (config.path() + u'/').toStdString());
+    ASSERT_TRUE(testutil::writeFile(dir.path() + u"/profile.ini"_s, "[settings]\r\nsaveplace=0\r\n"));
+    load();
+    EXPECT_FALSE(main->portable);
+    main->MySaveSettings();
+    EXPECT_TRUE(QFileInfo::exists(config.path() + u"/norvane.ini"_s));
+    EXPECT_FALSE(QFileInfo::exists(ini()));
+    qputenv("XDG_CONFIG_HOME", oldXdg);
+}
+
+TEST_F(Window, RefusedWriteSaysWhereAndKeepsTheOldFile)
+{
+    const QByteArray old = "[editor]\r\ntabwidth=3\r\n" + QByteArray(4000, ';') + "\r\n";
+    file(old);
+    load();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit savedLimit{};
+    getrlimit(RLIMIT_FSIZE, &savedLimit);
+    rlimit tiny = savedLimit;
+    tiny.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    main->MySaveSettings();
+    setrlimit(RLIMIT_FSIZE, &savedLimit);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"Unable to write to "_s + ini())) << messages[0].toStdString();
+    EXPECT_BYTES_EQ(old, testutil::readFile(ini()));
+}
+
+TEST(FontDialog, OffersFixedPitchFacesOnlyAndCancelGivesNothing)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto* fonts = modal->findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        // The first list of the font dialog holds the families.
+        const auto lists = fonts->findChildren<QListView*>();
+        ASSERT_FALSE(lists.isEmpty());
+        const QAbstractItemModel* model = lists.front()->model();
+        for (int r = 0; r < model->rowCount(); ++r) offered << model->index(r, 0).data().toString();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    platform::TFont current;
+    EXPECT_FALSE(settings::chooseFixedFont(nullptr, current, false).has_value());
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QString& family : offered)
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+}
+
+TEST(FontDialog, AChoiceBecomesAFontOfTheChosenSize)
+{
+    QFont chosen(u"DejaVu Sans Mono"_s);
+    chosen.setPointSize(12);
+    chosen.setItalic(true);
+    chosen.setStrikeOut(true);
+    platform::TFont current;
+    current.Charset = 204;
+    const platform::TFont f = settings::fontFromChoice(chosen, 0x0000FF, current);
+    EXPECT_EQ(f.Name.toStdString(), "DejaVu Sans Mono");
+    EXPECT_EQ(f.Size, 12);
+    EXPECT_EQ(f.Height, -16);
+    EXPECT_EQ(f.Style, 2 | 8);
+    EXPECT_EQ(f.Color, 0x0000FF);
+    EXPECT_EQ(f.Pitch, 2);
+    EXPECT_EQ(f.Charset, 204) << "what the dialog does not show stays";
+}
+
+}  // namespace
