@@ -110,7 +110,9 @@ void TSynEdit::prepareDocument()
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_GOTOPOS, 0UL);
+    // Not SCI_GOTOPOS: scrolling the caret into view lays out the whole first line, which
+    // for a file of one huge line costs seconds before anything is shown.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     m_forcedModified = false;
     applyDocumentView();
 }
