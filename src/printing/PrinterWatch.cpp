@@ -16,6 +16,7 @@ struct PrinterWatch::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;
+    bool finished = false;
 };
 
 PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::milliseconds interval)
@@ -23,7 +24,7 @@ PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::millisecond
 {
     m_shared->query = std::move(query);
     m_shared->interval = interval;
-    std::thread([shared = m_shared] {
+    m_thread = std::thread([shared = m_shared] {
         std::unique_lock lock(shared->mutex);
         while (!shared->stop) {
             lock.unlock();
@@ -32,16 +33,23 @@ PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::millisecond
             lock.lock();
             shared->wake.wait_for(lock, shared->interval, [&] { return shared->stop; });
         }
-    }).detach();
+        shared->finished = true;
+        shared->wake.notify_all();
+    });
 }
 
 PrinterWatch::~PrinterWatch()
 {
-    {
-        std::lock_guard lock(m_shared->mutex);
-        m_shared->stop = true;
-    }
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->stop = true;
     m_shared->wake.notify_all();
+    // A query in progress normally ends within milliseconds: wait for it, so the worker is
+    // gone before the program's own objects are. Only a server that does not answer is
+    // left behind, to end with the process.
+    const bool ended = m_shared->wake.wait_for(lock, std::chrono::seconds(1), [&] { return m_shared->finished; });
+    lock.unlock();
+    if (ended) m_thread.join();
+    else m_thread.detach();
 }
 
 bool PrinterWatch::available() const { return m_shared->available.load(std::memory_order_relaxed); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace printing {
 
@@ -12,8 +13,8 @@ public:
     // query answers "is there a printer?"; it runs on the worker, every interval.
     explicit PrinterWatch(std::function<bool()> query,
                           std::chrono::milliseconds interval = std::chrono::seconds(2));
-    // Does not wait for a query in progress (a CUPS server that does not answer must not
-    // hold up closing the window); the worker ends after it.
+    // Waits a moment for a query in progress, never long: a CUPS server that does not
+    // answer must not hold up closing the window.
     ~PrinterWatch();
     bool available() const;
 
@@ -22,6 +23,7 @@ public:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
 };
 
 }  // namespace printing

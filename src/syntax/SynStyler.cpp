@@ -71,6 +71,7 @@ public:
         const long endStyled = send(Sci::SCI_GETENDSTYLED);
         if (endStyled >= std::min(position, len) && endStyled > 0) return;
         m_styling = true;
+        ++m_passes;
         if (len != m_knownLength) dropTail();  // edits went by unseen (notifications were off)
         m_knownLength = len;
         const long mask = send(Sci::SCI_GETMODEVENTMASK);
@@ -193,41 +194,54 @@ private:
     }
 
     // Keeps the stretch of lines known to be styled (and to end in their stored states) in
-    // step with an edit, and the stored state before the first unchanged line right.
+    // step with an edit, and the stored state before the first unchanged line right. Lines
+    // are compared before and after the change, since an edit inside a CR LF pair moves the
+    // line a position belongs to.
     void onModified(int position, int type, int len, int linesAdded)
     {
         if (m_styling) return;
+        const bool inserted = type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_BEFOREINSERT);
         if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) {
-            // Lines before this one are styled; all of them when the styling reached the end.
             const long endStyled = send(Sci::SCI_GETENDSTYLED);
-            m_preEndLine = endStyled >= length() ? send(Sci::SCI_GETLINECOUNT)
-                                                 : send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
-            if (type & Sci::SC_MOD_BEFOREDELETE) {
-                const long lastLine = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + len));
-                m_preDeleteLastState = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(lastLine)));
-            }
+            m_before.endLine = endStyled >= length() ? send(Sci::SCI_GETLINECOUNT) : lineOf(endStyled);
+            m_before.first = lineOf(position);
+            m_before.last = lineOf(position + (inserted ? 0 : len));
+            m_before.lastState = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(m_before.last)));
+            m_before.passes = m_passes;
+            m_before.valid = true;
             return;
         }
-        const bool inserted = type & Sci::SC_MOD_INSERTTEXT;
-        if (!inserted && !(type & Sci::SC_MOD_DELETETEXT)) return;
+        if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT))) return;
+        const Before before = m_before;
+        m_before.valid = false;
+        // Scintilla counts the text before the change as styled, but a line's tokens depend
+        // on all of it: the whole line must be lexed again.
+        const long lineStartPos = lineStart(std::min(before.valid ? before.first : lineOf(position), lineOf(position)));
+        if (send(Sci::SCI_GETENDSTYLED) > lineStartPos) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStartPos), 0L);
+        if (before.passes != m_passes) {
+            // Scintilla asked for styles in the middle of the change (a scroll while the text
+            // was changing): what was styled then is right, but nothing noted before is.
+            m_knownLength = length();
+            dropTail();
+            return;
+        }
         m_knownLength += inserted ? len : -len;
-        const long first = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-        const long oldLast = first + (inserted ? 0 : -linesAdded);
-        const long newLast = first + (inserted ? linesAdded : 0);
+        const long newFirst = lineOf(position);
+        const long newLast = lineOf(position + (inserted ? len : 0));
         const long delta = linesAdded;
+        if (!before.valid || before.last + delta != newLast) {
+            dropTail();  // an edit we did not see begin: trust no stored line
+            return;
+        }
+        const long first = std::min(before.first, newFirst);
         // Lines styled before the edit that it left alone.
-        long candFrom = newLast + 1, candTo = m_preEndLine + delta;
-        if (m_preEndLine <= oldLast + 1) candFrom = candTo = 0;
-        // The known stretch, moved with the edit.
+        long candFrom = newLast + 1, candTo = before.endLine + delta;
+        if (before.endLine <= before.last + 1) candFrom = candTo = 0;
+        // The known stretch, moved with the edit; of a stretch the edit cuts, the part after it.
         long from = m_goodFrom, to = m_goodTo;
         if (to > from && to > first) {
-            if (from > oldLast) {
-                from += delta;
-                to += delta;
-            } else {
-                from = newLast + 1;
-                to += delta;
-            }
+            from = from > before.last ? from + delta : newLast + 1;
+            to += delta;
         }
         if (to <= from) from = to = 0;
         if (candTo > candFrom && (to <= from || from == candTo || from > candFrom)) {
@@ -237,13 +251,19 @@ private:
         }
         m_goodFrom = from;
         m_goodTo = to;
-        // The first unchanged line was lexed starting in the state its old predecessor ended in.
-        if (inserted && linesAdded > 0)
-            send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(newLast),
-                 send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(first)));
-        else if (!inserted && linesAdded < 0)
-            send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(first), long(m_preDeleteLastState));
+        // The first unchanged line was lexed starting in the state the last changed line
+        // ended in before the edit.
+        send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(newLast), long(before.lastState));
     }
+
+    long lineOf(long position) const { return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)); }
+
+    struct Before {
+        long endLine = 0, first = 0, last = 0;
+        State lastState = 0;
+        std::uint64_t passes = 0;
+        bool valid = false;
+    };
 
     TSynCustomHighlighter& m_h;
     const Lexer& m_lexer;
@@ -252,10 +272,10 @@ private:
     std::vector<char> m_styles;
     long m_goodFrom = 0, m_goodTo = 0;  // lines [from, to) styled and unchanged since
     long m_knownLength = 0;
-    long m_preEndLine = 0;
-    State m_preDeleteLastState = 0;
+    Before m_before;
     bool m_styling = false;
     std::uint64_t m_linesLexed = 0;
+    std::uint64_t m_passes = 0;  // styling passes, to notice one inside a change
 };
 
 // Moves the text of a document created without style bytes into one that has them,

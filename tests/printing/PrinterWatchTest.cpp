@@ -22,9 +22,9 @@ TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
     // A query that hangs does not hold up the end of the watch.
     const auto start = std::chrono::steady_clock::now();
     {
-        printing::PrinterWatch slow([] { std::this_thread::sleep_for(3s); return true; });
+        printing::PrinterWatch slow([] { std::this_thread::sleep_for(10s); return true; });
         std::this_thread::sleep_for(20ms);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_GT(calls.load(), 1);
 }

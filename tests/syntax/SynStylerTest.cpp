@@ -51,12 +51,17 @@ std::vector<int> expectedStyles(const Lexer& lexer, std::string_view text)
 }
 
 // The first position where the editor's styles differ from the pure lexer's, within the
-// styled part; -1 when none does.
+// lines before the one holding Scintilla's end of styling (an edit in a line may change the
+// tokens before it on that line); -1 when none does.
 long firstWrongStyle(platform::TSynEdit& e, const Lexer& lexer)
 {
     const std::string text(e.TextView());
     const std::vector<int> expected = expectedStyles(lexer, text);
-    const long styled = std::min<long>(send(e, Sci::SCI_GETENDSTYLED), long(text.size()));
+    const long end = send(e, Sci::SCI_GETENDSTYLED);
+    const long styled = end >= long(text.size())
+                            ? long(text.size())
+                            : send(e, Sci::SCI_POSITIONFROMLINE,
+                                   static_cast<unsigned long>(send(e, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
     for (long i = 0; i < styled; ++i)
         if (send(e, Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)) != expected[std::size_t(i)]) return i;
     return -1;
@@ -131,42 +136,40 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
     EXPECT_EQ(linesLexed(&h) - before, 0u);
 }
 
-// Random edits, undos and partial styling, checked after every step against a fresh lex.
+// Random edits, undos, redos and partial styling, checked after every step against a
+// fresh lex: what the line states and the stretch of unchanged lines claim must hold.
 TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
 {
-    const QByteArray text = sample("cpp.cpp") + sample("cpp.cpp");
-    auto edit = editWith(text);
-    TSynCppSyn h;
-    ASSERT_TRUE(attachHighlighter(h, *edit));
-    platform::TSynEdit& e = *edit;
-    std::mt19937 random(20240611);
     const char* const snippets[] = {"x", "/*", "*/", "\"", "\r\n", "// c\r\n", "#define A \\\r\n", "R\"(", ")\"",
-                                    "'", "\r\n\r\n", "\\", "__asm {", "}"};
-    for (int step = 0; step < 400; ++step) {
-        const long len = send(e, Sci::SCI_GETLENGTH);
-        const int kind = int(random() % 10);
-        if (kind < 5) {
-            const long at = long(random() % std::uint32_t(len + 1));
-            const char* sn = snippets[random() % std::size(snippets)];
-            printf("step %d insert at %ld line %ld [%s] endStyled %ld\n", step, at, send(e, Sci::SCI_LINEFROMPOSITION, at), sn, send(e, Sci::SCI_GETENDSTYLED));
-            e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), sn);
-        } else if (kind < 8 && len > 0) {
-            const long at = long(random() % std::uint32_t(len));
-            const long n = std::min<long>(len - at, long(random() % 40));
-            printf("step %d delete at %ld line %ld n %ld endStyled %ld\n", step, at, send(e, Sci::SCI_LINEFROMPOSITION, at), n, send(e, Sci::SCI_GETENDSTYLED));
-            send(e, Sci::SCI_DELETERANGE, static_cast<unsigned long>(at), n);
-        } else if (kind == 8) {
-            printf("step %d undo\n", step);
-            send(e, Sci::SCI_UNDO);
+                                    "'", "\r\n\r\n", "\\", "__asm {", "}", "\r", "\n"};
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        auto edit = editWith(sample("cpp.cpp") + sample("cpp.cpp"));
+        TSynCppSyn h;
+        ASSERT_TRUE(attachHighlighter(h, *edit));
+        platform::TSynEdit& e = *edit;
+        std::mt19937 random(seed);
+        for (int step = 0; step < 1000; ++step) {
+            const long len = send(e, Sci::SCI_GETLENGTH);
+            const int kind = int(random() % 10);
+            if (kind < 5) {
+                const long at = long(random() % std::uint32_t(len + 1));
+                e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), snippets[random() % std::size(snippets)]);
+            } else if (kind < 8 && len > 0) {
+                const long at = long(random() % std::uint32_t(len));
+                send(e, Sci::SCI_DELETERANGE, static_cast<unsigned long>(at), std::min<long>(len - at, long(random() % 40)));
+            } else if (kind == 8) {
+                send(e, Sci::SCI_UNDO);
+            } else {
+                send(e, Sci::SCI_REDO);
+            }
+            // What a paint of some part of the text would ask for.
+            const long upTo = long(random() % std::uint32_t(send(e, Sci::SCI_GETLENGTH) + 1));
+            if (random() % 3 == 0) styleUpTo(e, upTo);
+            ASSERT_EQ(firstWrongStyle(e, h.lexer()), -1) << "seed " << seed << " step " << step;
         }
-        // What a paint of some part of the text would ask for.
-        const long upTo = long(random() % std::uint32_t(send(e, Sci::SCI_GETLENGTH) + 1));
-        if (random() % 3 == 0) { printf("  style to %ld (line %ld)\n", upTo, send(e, Sci::SCI_LINEFROMPOSITION, upTo)); styleUpTo(e, upTo); }
-        printf("  endStyled %ld line %ld\n", send(e, Sci::SCI_GETENDSTYLED), send(e, Sci::SCI_LINEFROMPOSITION, send(e, Sci::SCI_GETENDSTYLED)));
-        ASSERT_EQ(firstWrongStyle(e, h.lexer()), -1) << "step " << step;
+        styleAll(e);
+        EXPECT_EQ(firstWrongStyle(e, h.lexer()), -1) << "seed " << seed;
     }
-    styleAll(e);
-    EXPECT_EQ(firstWrongStyle(e, h.lexer()), -1);
 }
 
 TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)

@@ -1,0 +1,136 @@
+// The editor with a highlighter: opening a 100 MB C file with highlighting on against off
+// (target: within 1.3 times), and the restyling one typed character costs in the middle of
+// it (target: under 2 ms; bounded by the shown lines when it opens a block comment).
+#include "platform/editor/TSynEdit.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SynStyler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+
+#include <string>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+constexpr long kShownLines = 60;
+
+const std::string& cText()
+{
+    static const std::string text = [] {
+        QFile f(QStringLiteral(NORVANE_SAMPLES "/cpp.cpp"));
+        const std::string unit = f.open(QIODevice::ReadOnly) ? f.readAll().replace("\n", "\r\n").toStdString() : "";
+        std::string t;
+        t.reserve((100u << 20) + unit.size());
+        while (t.size() < (100u << 20)) t += unit;
+        return t;
+    }();
+    return text;
+}
+
+void load(platform::TSynEdit& edit, const std::string& text, bool styled)
+{
+    auto loader = edit.BeginLoad(qint64(text.size()), styled);
+    for (std::size_t at = 0; at < text.size(); at += 1u << 20)
+        loader->addData(text.data() + at, qint64(std::min<std::size_t>(1u << 20, text.size() - at)));
+    loader->commit();
+}
+
+// As a paint of the lines from `first` asks for them.
+void showFrom(platform::TSynEdit& edit, long first)
+{
+    const long end = edit.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first + kShownLines));
+    edit.SendScintilla(Sci::SCI_COLOURISE, static_cast<unsigned long>(edit.SendScintilla(Sci::SCI_GETENDSTYLED)), end);
+}
+
+// Loading the file and styling its first screen; off: a document without styles.
+void BM_Open100MB(benchmark::State& state)
+{
+    const bool highlighting = state.range(0) != 0;
+    platform::TSynEdit edit;
+    syntax::TSynCppSyn h;
+    if (highlighting) syntax::attachHighlighter(h, edit);
+    for (auto _ : state) {
+        load(edit, cText(), highlighting);
+        if (highlighting) showFrom(edit, 0);
+        state.PauseTiming();
+        edit.ClearAll();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(cText().size()));
+}
+BENCHMARK(BM_Open100MB)->Arg(0)->Arg(1)->ArgName("highlighting")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+struct Middle {
+    platform::TSynEdit edit;
+    syntax::TSynCppSyn h;
+    long line = 0;
+    Middle()
+    {
+        syntax::attachHighlighter(h, edit);
+        load(edit, cText(), true);
+        line = edit.SendScintilla(Sci::SCI_GETLINECOUNT) / 2;
+        showFrom(edit, line);  // everything above the middle is lexed once here
+    }
+};
+
+Middle& middle()
+{
+    static Middle m;
+    return m;
+}
+
+void typeAndShow(Middle& m, const char* text)
+{
+    const long at = m.edit.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(m.line)) + 4;
+    m.edit.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), text);
+    showFrom(m.edit, m.line);
+}
+
+void undoAndShow(Middle& m)
+{
+    m.edit.SendScintilla(Sci::SCI_UNDO);
+    showFrom(m.edit, m.line);
+}
+
+void BM_TypeInTheMiddle(benchmark::State& state)
+{
+    Middle& m = middle();
+    const std::uint64_t before = syntax::linesLexed(&m.h);
+    for (auto _ : state) {
+        typeAndShow(m, "x");
+        state.PauseTiming();
+        undoAndShow(m);
+        state.ResumeTiming();
+    }
+    state.counters["lines_lexed"] = double(syntax::linesLexed(&m.h) - before) / double(2 * state.iterations());
+}
+BENCHMARK(BM_TypeInTheMiddle)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenCommentInTheMiddle(benchmark::State& state)
+{
+    Middle& m = middle();
+    const std::uint64_t before = syntax::linesLexed(&m.h);
+    for (auto _ : state) {
+        typeAndShow(m, "/*");
+        state.PauseTiming();
+        undoAndShow(m);
+        state.ResumeTiming();
+    }
+    state.counters["lines_lexed"] = double(syntax::linesLexed(&m.h) - before) / double(2 * state.iterations());
+}
+BENCHMARK(BM_OpenCommentInTheMiddle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
