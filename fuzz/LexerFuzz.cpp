@@ -2,13 +2,13 @@
 // starting state (a document's stored states may come from anywhere); the rest is text,
 // lexed line by line. Checks that each line's runs cover it exactly, in order, in styles
 // the lexer has. Built as a libFuzzer target and run over the samples as a plain test.
-#include "syntax/Catalogue.h"
-#include "syntax/Highlighter.h"
-#include "syntax/Lexer.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "syntax/Catalogue.h"
+#include "syntax/Highlighter.h"
+#include "syntax/Lexer.h"
 
 namespace {
 

@@ -1,18 +1,16 @@
 // Lexing speed, one core: a 100 MB C/C++ text (target 150 MB/s), every sample repeated to
 // 10 MB (target 50 MB/s), and hostile 1 MB lines, which must lex about as fast as normal
 // text (each line's work grows linearly with its length).
-#include "syntax/Catalogue.h"
-#include "syntax/Highlighter.h"
-#include "syntax/Lexer.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
-
 #include <chrono>
-
 #include <string>
+
+#include "syntax/Catalogue.h"
+#include "syntax/Highlighter.h"
+#include "syntax/Lexer.h"
 
 namespace {
 
@@ -50,7 +48,8 @@ void lexLines(benchmark::State& state, const Lexer& lexer, const std::string& te
 
 void BM_Cpp100MB(benchmark::State& state)
 {
-    static const std::string text = repeated(readSample(QStringLiteral(NORVANE_SAMPLES "/cpp.cpp")), 100u << 20);
+    static const std::string text =
+        repeated(readSample(QStringLiteral(NORVANE_SAMPLES "/cpp.cpp")), 100u << 20);
     lexLines(state, Lexer::of(languageAt(1)), text);
 }
 BENCHMARK(BM_Cpp100MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -78,26 +77,31 @@ struct Registrar {
         };
         for (const auto& [name, text] : hostile) {
             auto line = std::make_shared<std::string>(text);
-            benchmark::RegisterBenchmark((std::string("BM_Hostile1MBLine/") + name).c_str(), [line](benchmark::State& st) {
-                // Every language over the same line; the counters name the slowest.
-                Runs runs;
-                double slowest = 0;
-                int slowestLanguage = 0;
-                for (auto _ : st)
-                    for (int i = 0; i < kLanguageCount; ++i) {
-                        runs.clear();
-                        const auto t0 = std::chrono::steady_clock::now();
-                        benchmark::DoNotOptimize(Lexer::of(languageAt(i)).highlightLine(*line, 0, runs));
-                        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                        if (s > slowest) {
-                            slowest = s;
-                            slowestLanguage = i;
+            benchmark::RegisterBenchmark(
+                (std::string("BM_Hostile1MBLine/") + name).c_str(),
+                [line](benchmark::State& st) {
+                    // Every language over the same line; the counters name the slowest.
+                    Runs runs;
+                    double slowest = 0;
+                    int slowestLanguage = 0;
+                    for (auto _ : st)
+                        for (int i = 0; i < kLanguageCount; ++i) {
+                            runs.clear();
+                            const auto t0 = std::chrono::steady_clock::now();
+                            benchmark::DoNotOptimize(Lexer::of(languageAt(i)).highlightLine(*line, 0, runs));
+                            const double s =
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                            if (s > slowest) {
+                                slowest = s;
+                                slowestLanguage = i;
+                            }
                         }
-                    }
-                st.SetBytesProcessed(std::int64_t(st.iterations()) * kLanguageCount * std::int64_t(line->size()));
-                st.counters["slowest_MB/s"] = double(line->size()) / slowest / 1e6;
-                st.counters["slowest_language"] = slowestLanguage;
-            })->Unit(benchmark::kMillisecond);
+                    st.SetBytesProcessed(std::int64_t(st.iterations()) * kLanguageCount *
+                                         std::int64_t(line->size()));
+                    st.counters["slowest_MB/s"] = double(line->size()) / slowest / 1e6;
+                    st.counters["slowest_language"] = slowestLanguage;
+                })
+                ->Unit(benchmark::kMillisecond);
         }
     }
 } registrar;

@@ -3,10 +3,10 @@
 // braces and then its text, "{ReservedWord}while{Space} {Symbol}(", one output line per
 // line of text. Names rather than numbers, so that renumbering attributes never changes a
 // dump. Styles of an embedded language carry its name: "{js.String}".
-#include "syntax/Lexer.h"
-
 #include <string>
 #include <string_view>
+
+#include "syntax/Lexer.h"
 
 namespace syntax {
 

@@ -3,14 +3,13 @@
 // language's attributes with their colours and styles, read from the language's attribute
 // file. The editor-facing part (styling Scintilla) lives in SynStyler.h; a highlighter
 // only keeps the binding so that freeing it detaches it from the editor.
-#include "syntax/Language.h"
-#include "syntax/Lexer.h"
-
 #include <QString>
 #include <QStringView>
-
 #include <memory>
 #include <vector>
+
+#include "syntax/Language.h"
+#include "syntax/Lexer.h"
 
 namespace syntax {
 
@@ -73,11 +72,11 @@ const Language& languageAt(int index);
 // A new highlighter of the catalogue row's class; null for an index outside 0..51.
 std::unique_ptr<TSynCustomHighlighter> createHighlighter(int index);
 
-#define NORVANE_HIGHLIGHTER(Class, index)                                    \
-    class Class final : public TSynCustomHighlighter {                       \
-    public:                                                                  \
-        Class() : TSynCustomHighlighter(index) {}                            \
-        const char* ClassName() const override { return #Class; }            \
+#define NORVANE_HIGHLIGHTER(Class, index)                         \
+    class Class final : public TSynCustomHighlighter {            \
+    public:                                                       \
+        Class() : TSynCustomHighlighter(index) {}                 \
+        const char* ClassName() const override { return #Class; } \
     };
 
 NORVANE_HIGHLIGHTER(TSynGeneralSyn, 0)

@@ -4,7 +4,6 @@
 // src/syntax/lexers/ defines one `Language`; src/syntax/Languages.cpp lists them by
 // catalogue index. Nothing here knows a widget.
 #include <QtGlobal>
-
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,7 +14,10 @@ namespace syntax {
 using TColor = qint32;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 
-constexpr TColor rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+constexpr TColor rgb(int r, int g, int b)
+{
+    return TColor(r | (g << 8) | (b << 16));
+}
 
 // A small palette the built-in schemes draw from. On a dark editor background the adapter
 // turns their lightness around, so each reads on light and dark palettes alike.
@@ -87,18 +89,18 @@ enum RuleFlag : std::uint32_t {
 };
 
 enum NumberFlag : std::uint32_t {
-    HexPrefix = 1u << 0,        // 0x1F
-    BinaryPrefix = 1u << 1,     // 0b101
-    OctalPrefix = 1u << 2,      // 0o17
-    OctalLeadingZero = 1u << 3, // 017
-    DollarHex = 1u << 4,        // $1F
-    Fraction = 1u << 5,         // 1.5
-    Exponent = 1u << 6,         // 1e5
-    Suffix = 1u << 7,           // letters glued on: 10UL, 1.0f, 3j
-    QuoteSeparator = 1u << 8,   // 1'000
-    UnderscoreSep = 1u << 9,    // 1_000
-    LeadingDot = 1u << 10,      // .5
-    HashCharCode = 1u << 11,    // Pascal character code #13, #$0D (kept apart for Character)
+    HexPrefix = 1u << 0,         // 0x1F
+    BinaryPrefix = 1u << 1,      // 0b101
+    OctalPrefix = 1u << 2,       // 0o17
+    OctalLeadingZero = 1u << 3,  // 017
+    DollarHex = 1u << 4,         // $1F
+    Fraction = 1u << 5,          // 1.5
+    Exponent = 1u << 6,          // 1e5
+    Suffix = 1u << 7,            // letters glued on: 10UL, 1.0f, 3j
+    QuoteSeparator = 1u << 8,    // 1'000
+    UnderscoreSep = 1u << 9,     // 1_000
+    LeadingDot = 1u << 10,       // .5
+    HashCharCode = 1u << 11,     // Pascal character code #13, #$0D (kept apart for Character)
 };
 
 // Returns how many bytes a custom rule takes at `pos` (0: no match).
@@ -130,12 +132,21 @@ constexpr Rule lineComment(std::string_view open, const char* attr, std::uint32_
 constexpr Rule block(std::string_view open, std::string_view close, const char* attr, std::uint32_t flags = 0,
                      const char* delimAttr = nullptr)
 {
-    return {.kind = RuleKind::Block, .open = open, .close = close, .attr = attr, .flags = flags, .delimAttr = delimAttr};
+    return {.kind = RuleKind::Block,
+            .open = open,
+            .close = close,
+            .attr = attr,
+            .flags = flags,
+            .delimAttr = delimAttr};
 }
 constexpr Rule string(std::string_view delimiter, const char* attr, std::uint32_t flags = BackslashEscape,
                       std::string_view prefixes = {})
 {
-    return {.kind = RuleKind::String, .open = delimiter, .close = delimiter, .attr = attr, .flags = flags,
+    return {.kind = RuleKind::String,
+            .open = delimiter,
+            .close = delimiter,
+            .attr = attr,
+            .flags = flags,
             .prefixes = prefixes};
 }
 constexpr Rule string(std::string_view open, std::string_view close, const char* attr, std::uint32_t flags)
@@ -157,8 +168,12 @@ constexpr Rule keywords(const char* attr, std::string_view words, std::uint32_t 
 constexpr Rule number(std::uint32_t numberFlags, const char* attr, const char* floatAttr = nullptr,
                       const char* hexAttr = nullptr, const char* octalAttr = nullptr)
 {
-    return {.kind = RuleKind::Number, .attr = attr, .numberFlags = numberFlags, .floatAttr = floatAttr,
-            .hexAttr = hexAttr, .octalAttr = octalAttr};
+    return {.kind = RuleKind::Number,
+            .attr = attr,
+            .numberFlags = numberFlags,
+            .floatAttr = floatAttr,
+            .hexAttr = hexAttr,
+            .octalAttr = octalAttr};
 }
 constexpr Rule chars(std::string_view set, const char* attr, std::uint32_t flags = 0)
 {
@@ -173,10 +188,15 @@ constexpr Rule custom(std::string_view firstChars, MatchFn match, const char* at
     return {.kind = RuleKind::Custom, .open = firstChars, .attr = attr, .flags = flags, .match = match};
 }
 // A block whose opening `match` recognises (C's "__asm {"); it ends at `close`.
-constexpr Rule customBlock(std::string_view firstChars, MatchFn match, std::string_view close, const char* attr,
-                           std::uint32_t flags = 0)
+constexpr Rule customBlock(std::string_view firstChars, MatchFn match, std::string_view close,
+                           const char* attr, std::uint32_t flags = 0)
 {
-    return {.kind = RuleKind::Block, .open = firstChars, .close = close, .attr = attr, .flags = flags, .match = match};
+    return {.kind = RuleKind::Block,
+            .open = firstChars,
+            .close = close,
+            .attr = attr,
+            .flags = flags,
+            .match = match};
 }
 
 // Common number forms.

@@ -1,7 +1,5 @@
 #include "syntax/Lexer.h"
 
-#include "syntax/WordTable.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,22 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace syntax {
+#include "syntax/WordTable.h"
 
-void Runs::add(std::size_t start, std::size_t length, int style)
-{
-    if (length == 0) return;
-    start += shift;
-    style += styleOffset;
-    if (!m_runs.empty()) {
-        Run& last = m_runs.back();
-        if (last.style == style && last.start + last.length == start) {
-            last.length += std::uint32_t(length);
-            return;
-        }
-    }
-    m_runs.push_back({std::uint32_t(start), std::uint32_t(length), std::uint16_t(style)});
-}
+namespace syntax {
 
 namespace {
 
@@ -41,7 +26,10 @@ constexpr int kDataShift = 16;
 constexpr std::size_t kMaxRules = 63;
 constexpr std::size_t kMaxRawTag = 16;
 
-constexpr unsigned char fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+constexpr unsigned char fold(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 
 bool equalFold(const char* a, const char* b, std::size_t n)
 {
@@ -130,8 +118,8 @@ public:
 
 private:
     struct Result {
-        std::size_t pos;    // npos: the rule does not apply here
-        State open = 0;     // the state to carry when the construct runs past the line
+        std::size_t pos;  // npos: the rule does not apply here
+        State open = 0;   // the state to carry when the construct runs past the line
     };
 
     bool identAt(std::size_t i) const { return i < n && ident[static_cast<unsigned char>(line[i])]; }
@@ -147,9 +135,12 @@ private:
     {
         const std::size_t k = s.size();
         if (k == 0 || n - pos < k) return false;
-        if (flags & IgnoreCase ? !equalFold(line.data() + pos, s.data(), k)
-                               : std::memcmp(line.data() + pos, s.data(), k) != 0)
-            return false;
+        if (flags & IgnoreCase) {
+            if (!equalFold(line.data() + pos, s.data(), k)) return false;
+        } else {
+            for (std::size_t i = 0; i < k; ++i)  // delimiters are short: no call to memcmp
+                if (line[pos + i] != s[i]) return false;
+        }
         if ((flags & WordStart) && pos > 0 && identAt(pos - 1)) return false;
         if ((flags & WordEnd) && identAt(pos + k)) return false;
         return true;
@@ -192,14 +183,16 @@ Scan::Result Scan::block(std::size_t index, std::size_t p, unsigned depth, std::
     if (r.flags & Nested) {
         std::size_t nextOpen = npos - 1, nextClose = npos - 1;
         while (true) {
-            if (nextClose == npos - 1 || (nextClose != npos && nextClose < p)) nextClose = findLiteral(r.close, p, r.flags);
+            if (nextClose == npos - 1 || (nextClose != npos && nextClose < p))
+                nextClose = findLiteral(r.close, p, r.flags);
             if (nextClose == npos) {  // opens left on the line still count
                 for (std::size_t o = findLiteral(r.open, p, r.flags); o != npos && depth < kDepthMask;
                      o = findLiteral(r.open, o + r.open.size(), r.flags))
                     ++depth;
                 break;
             }
-            if (nextOpen == npos - 1 || (nextOpen != npos && nextOpen < p)) nextOpen = findLiteral(r.open, p, r.flags);
+            if (nextOpen == npos - 1 || (nextOpen != npos && nextOpen < p))
+                nextOpen = findLiteral(r.open, p, r.flags);
             if (nextOpen != npos && nextOpen < nextClose) {
                 ++depth;
                 p = nextOpen + r.open.size();
@@ -306,8 +299,10 @@ Scan::Result Scan::templateString(std::size_t index, std::size_t p, State data, 
             } else if (ch == '{') {
                 setBraces(frame, std::min(7u, unsigned(braces(frame)) + 1));
             } else if (ch == '}') {
-                if (braces(frame) == 0) --frame;
-                else setBraces(frame, unsigned(braces(frame)) - 1);
+                if (braces(frame) == 0)
+                    --frame;
+                else
+                    setBraces(frame, unsigned(braces(frame)) - 1);
             }
         }
         ++p;
@@ -321,9 +316,12 @@ std::size_t Scan::number(const CRule& r, std::size_t pos, int& attr) const
 {
     const std::uint32_t f = r.numberFlags;
     auto digit = [&](std::size_t i) { return i < n && line[i] >= '0' && line[i] <= '9'; };
-    auto hexDigit = [&](std::size_t i) { return i < n && std::isxdigit(static_cast<unsigned char>(line[i])); };
+    auto hexDigit = [&](std::size_t i) {
+        return i < n && std::isxdigit(static_cast<unsigned char>(line[i]));
+    };
     auto separator = [&](std::size_t i) {
-        return i < n && (((f & QuoteSeparator) && line[i] == '\'') || ((f & UnderscoreSep) && line[i] == '_'));
+        return i < n &&
+               (((f & QuoteSeparator) && line[i] == '\'') || ((f & UnderscoreSep) && line[i] == '_'));
     };
     auto digits = [&](std::size_t i, auto isDigit) {
         while (isDigit(i) || (separator(i) && isDigit(i + 1))) ++i;
@@ -347,7 +345,9 @@ std::size_t Scan::number(const CRule& r, std::size_t pos, int& attr) const
             attr = r.hexAttr;
             return suffix(digits(p + 2, hexDigit)) - pos;
         }
-        auto inRange = [&](char hi) { return [&, hi](std::size_t i) { return i < n && line[i] >= '0' && line[i] <= hi; }; };
+        auto inRange = [&](char hi) {
+            return [&, hi](std::size_t i) { return i < n && line[i] >= '0' && line[i] <= hi; };
+        };
         if ((f & BinaryPrefix) && x == 'b' && inRange('1')(p + 2)) {
             attr = r.attr;
             return suffix(digits(p + 2, inRange('1'))) - pos;
@@ -371,9 +371,11 @@ std::size_t Scan::number(const CRule& r, std::size_t pos, int& attr) const
         const char after = next ? line[p + 1] : 0;
         const bool exponentNext = (f & Exponent) && (after == 'e' || after == 'E') && p > pos;
         // "2.f": a float suffix straight after the point
-        const bool suffixNext = (f & Suffix) && p > pos && (after == 'f' || after == 'F' || after == 'l' || after == 'L') &&
+        const bool suffixNext = (f & Suffix) && p > pos &&
+                                (after == 'f' || after == 'F' || after == 'l' || after == 'L') &&
                                 !identAt(p + 2);
-        if (digit(p + 1) || (p > pos && (!next || (after != '.' && !identAt(p + 1)))) || exponentNext || suffixNext) {
+        if (digit(p + 1) || (p > pos && (!next || (after != '.' && !identAt(p + 1)))) || exponentNext ||
+            suffixNext) {
             isFloat = true;
             p = digits(p + 1, digit);
         }
@@ -405,8 +407,9 @@ bool Scan::prefixedString(std::size_t pos, std::size_t wordEnd, Result& result)
         if (!literalAt(r.open, wordEnd, 0)) continue;
         bool known = false;
         for (const std::string& p : r.prefixes)
-            known = known || (p.size() == word.size() && (r.flags & IgnoreCase ? equalFold(p.data(), word.data(), p.size())
-                                                                            : p == word));
+            known =
+                known || (p.size() == word.size() &&
+                          (r.flags & IgnoreCase ? equalFold(p.data(), word.data(), p.size()) : p == word));
         if (!known) continue;
         std::size_t body = wordEnd + r.open.size();
         State data = 0;
@@ -429,70 +432,70 @@ Scan::Result Scan::tryRule(std::size_t index, std::size_t pos)
     const CRule& r = c.rules[index];
     if (!placeOk(r, pos)) return {npos};
     switch (r.kind) {
-    case RuleKind::LineComment: {
-        if (!literalAt(r.open, pos, r.flags)) return {npos};
-        out.add(pos, n - pos, r.attr);
-        const bool carry = (r.flags & Continuation) && n > 0 && line[n - 1] == '\\';
-        return {n, carry ? State(index + 1) : 0};
-    }
-    case RuleKind::Block: {
-        std::size_t len = r.open.size();
-        if (r.match) {
-            if ((r.flags & WordStart) && pos > 0 && identAt(pos - 1)) return {npos};
-            len = std::min(r.match(line, pos), n - pos);
+        case RuleKind::LineComment: {
+            if (!literalAt(r.open, pos, r.flags)) return {npos};
+            out.add(pos, n - pos, r.attr);
+            const bool carry = (r.flags & Continuation) && n > 0 && line[n - 1] == '\\';
+            return {n, carry ? State(index + 1) : 0};
+        }
+        case RuleKind::Block: {
+            std::size_t len = r.open.size();
+            if (r.match) {
+                if ((r.flags & WordStart) && pos > 0 && identAt(pos - 1)) return {npos};
+                len = std::min(r.match(line, pos), n - pos);
+                if (len == 0) return {npos};
+            } else if (!literalAt(r.open, pos, r.flags)) {
+                return {npos};
+            }
+            return block(index, pos + len, 1, pos);
+        }
+        case RuleKind::String:
+            if ((r.flags & RawDelimiter) || !literalAt(r.open, pos, r.flags)) return {npos};
+            return string(index, pos + r.open.size(), 0, pos);
+        case RuleKind::Span: {
+            if (!literalAt(r.open, pos, r.flags)) return {npos};
+            const std::size_t from = pos + r.open.size();
+            std::size_t& fail = spanFail[std::size_t(r.spanSlot)];
+            if (from >= fail) return {npos};
+            const std::size_t q = findLiteral(r.close, from, r.flags);
+            if (q == npos) {
+                fail = from;
+                return {npos};
+            }
+            out.add(pos, q + r.close.size() - pos, r.attr);
+            return {q + r.close.size()};
+        }
+        case RuleKind::Directive:
+            if (!literalAt(r.open, pos, r.flags)) return {npos};
+            out.add(pos, r.open.size(), r.attr);
+            return {pos + r.open.size(), kDirectiveBit};
+        case RuleKind::Number: {
+            int attr = r.attr;
+            const std::size_t len = number(r, pos, attr);
             if (len == 0) return {npos};
-        } else if (!literalAt(r.open, pos, r.flags)) {
-            return {npos};
+            out.add(pos, len, attr);
+            return {pos + len};
         }
-        return block(index, pos + len, 1, pos);
-    }
-    case RuleKind::String:
-        if ((r.flags & RawDelimiter) || !literalAt(r.open, pos, r.flags)) return {npos};
-        return string(index, pos + r.open.size(), 0, pos);
-    case RuleKind::Span: {
-        if (!literalAt(r.open, pos, r.flags)) return {npos};
-        const std::size_t from = pos + r.open.size();
-        std::size_t& fail = spanFail[std::size_t(r.spanSlot)];
-        if (from >= fail) return {npos};
-        const std::size_t q = findLiteral(r.close, from, r.flags);
-        if (q == npos) {
-            fail = from;
-            return {npos};
+        case RuleKind::Chars:
+            out.add(pos, 1, r.attr);
+            return {pos + 1};
+        case RuleKind::KeyBeforeEquals: {
+            if (equals == npos - 1) equals = line.find('=', pos);
+            if (equals == npos || equals <= pos) return {npos};
+            std::size_t end = equals;
+            while (end > pos && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+            out.add(pos, end - pos, r.attr);
+            return {end};
         }
-        out.add(pos, q + r.close.size() - pos, r.attr);
-        return {q + r.close.size()};
-    }
-    case RuleKind::Directive:
-        if (!literalAt(r.open, pos, r.flags)) return {npos};
-        out.add(pos, r.open.size(), r.attr);
-        return {pos + r.open.size(), kDirectiveBit};
-    case RuleKind::Number: {
-        int attr = r.attr;
-        const std::size_t len = number(r, pos, attr);
-        if (len == 0) return {npos};
-        out.add(pos, len, attr);
-        return {pos + len};
-    }
-    case RuleKind::Chars:
-        out.add(pos, 1, r.attr);
-        return {pos + 1};
-    case RuleKind::KeyBeforeEquals: {
-        if (equals == npos - 1) equals = line.find('=', pos);
-        if (equals == npos || equals <= pos) return {npos};
-        std::size_t end = equals;
-        while (end > pos && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-        out.add(pos, end - pos, r.attr);
-        return {end};
-    }
-    case RuleKind::Custom: {
-        if (((r.flags & WordStart) && pos > 0 && identAt(pos - 1))) return {npos};
-        const std::size_t len = r.match(line, pos);
-        if (len == 0) return {npos};
-        out.add(pos, std::min(len, n - pos), r.attr);
-        return {pos + std::min(len, n - pos)};
-    }
-    case RuleKind::Keywords:
-        break;
+        case RuleKind::Custom: {
+            if (((r.flags & WordStart) && pos > 0 && identAt(pos - 1))) return {npos};
+            const std::size_t len = r.match(line, pos);
+            if (len == 0) return {npos};
+            out.add(pos, std::min(len, n - pos), r.attr);
+            return {pos + std::min(len, n - pos)};
+        }
+        case RuleKind::Keywords:
+            break;
     }
     return {npos};
 }
@@ -508,19 +511,19 @@ State Scan::run(State state)
         const CRule& r = c.rules[index];
         Result res{n};
         switch (r.kind) {
-        case RuleKind::LineComment:
-            out.add(0, n, r.attr);
-            res.open = (r.flags & Continuation) && n > 0 && line[n - 1] == '\\' ? State(index + 1) : 0;
-            break;
-        case RuleKind::Block:
-            res = block(index, 0, std::max<unsigned>(1, (state >> kDepthShift) & kDepthMask), 0);
-            break;
-        case RuleKind::String:
-            res = string(index, 0, state >> kDataShift, 0);
-            break;
-        default:  // no rule of this kind runs past a line: a state from elsewhere
-            res = {0};
-            break;
+            case RuleKind::LineComment:
+                out.add(0, n, r.attr);
+                res.open = (r.flags & Continuation) && n > 0 && line[n - 1] == '\\' ? State(index + 1) : 0;
+                break;
+            case RuleKind::Block:
+                res = block(index, 0, std::max<unsigned>(1, (state >> kDepthShift) & kDepthMask), 0);
+                break;
+            case RuleKind::String:
+                res = string(index, 0, state >> kDataShift, 0);
+                break;
+            default:  // no rule of this kind runs past a line: a state from elsewhere
+                res = {0};
+                break;
         }
         pos = res.pos;
         open = res.open;
@@ -561,8 +564,10 @@ State Scan::run(State state)
             const Result res = tryRule(c.disp[k], pos);
             if (res.pos != npos) {
                 pos = res.pos;
-                if (res.open == kDirectiveBit) inDirective = true;
-                else open = res.open;
+                if (res.open == kDirectiveBit)
+                    inDirective = true;
+                else
+                    open = res.open;
                 matched = true;
                 break;
             }
@@ -653,7 +658,8 @@ Lexer::Lexer(const Language& language) : m_language(language), m_compiled(std::m
         c.ident[b] = m_identChars[b];
     }
 
-    if (language.rules.size() > kMaxRules) throw std::logic_error(std::string(language.name) + ": too many rules");
+    if (language.rules.size() > kMaxRules)
+        throw std::logic_error(std::string(language.name) + ": too many rules");
     std::array<std::vector<std::uint8_t>, 256> starts, commentStarts;
     for (const Rule& rule : language.rules) {
         CRule r;
@@ -681,60 +687,64 @@ Lexer::Lexer(const Language& language) : m_language(language), m_compiled(std::m
             }
         };
         switch (rule.kind) {
-        case RuleKind::Block:
-            if (rule.match) {  // `open` lists the characters a custom opening starts with
-                if (rule.flags & Nested) throw std::logic_error(std::string(language.name) + ": nested custom block");
-                first = charClass(rule.open);
+            case RuleKind::Block:
+                if (rule.match) {  // `open` lists the characters a custom opening starts with
+                    if (rule.flags & Nested)
+                        throw std::logic_error(std::string(language.name) + ": nested custom block");
+                    first = charClass(rule.open);
+                    break;
+                }
+                [[fallthrough]];
+            case RuleKind::LineComment:
+            case RuleKind::Span:
+            case RuleKind::Directive:
+                if (r.open.empty() ||
+                    ((rule.kind == RuleKind::Block || rule.kind == RuleKind::Span) && r.close.empty()))
+                    throw std::logic_error(std::string(language.name) + ": empty delimiter");
+                firstOf(r.open);
+                if (rule.kind == RuleKind::Span) r.spanSlot = c.spanCount++;
+                if (rule.kind == RuleKind::Directive) {
+                    c.directiveAttr = r.attr;
+                    c.directiveContinues = rule.flags & Continuation;
+                }
+                break;
+            case RuleKind::String:
+                if (r.open.empty() || r.close.empty())
+                    throw std::logic_error(std::string(language.name) + ": empty delimiter");
+                if (!(rule.flags & RawDelimiter)) firstOf(r.open);
+                if (!rule.prefixes.empty()) c.prefixedStrings.push_back(index);
+                for (std::size_t i = 0; i < rule.prefixes.size();) {
+                    const std::size_t e = std::min(rule.prefixes.find(' ', i), rule.prefixes.size());
+                    if (e > i) r.prefixes.emplace_back(rule.prefixes.substr(i, e - i));
+                    i = e + 1;
+                }
+                break;
+            case RuleKind::Keywords: {
+                (rule.flags & IgnoreCase ? c.keywordsNoCase : c.keywordsCase).addWords(rule.words, r.attr);
                 break;
             }
-            [[fallthrough]];
-        case RuleKind::LineComment:
-        case RuleKind::Span:
-        case RuleKind::Directive:
-            if (r.open.empty() || ((rule.kind == RuleKind::Block || rule.kind == RuleKind::Span) && r.close.empty()))
-                throw std::logic_error(std::string(language.name) + ": empty delimiter");
-            firstOf(r.open);
-            if (rule.kind == RuleKind::Span) r.spanSlot = c.spanCount++;
-            if (rule.kind == RuleKind::Directive) {
-                c.directiveAttr = r.attr;
-                c.directiveContinues = rule.flags & Continuation;
-            }
-            break;
-        case RuleKind::String:
-            if (r.open.empty() || r.close.empty()) throw std::logic_error(std::string(language.name) + ": empty delimiter");
-            if (!(rule.flags & RawDelimiter)) firstOf(r.open);
-            if (!rule.prefixes.empty()) c.prefixedStrings.push_back(index);
-            for (std::size_t i = 0; i < rule.prefixes.size();) {
-                const std::size_t e = std::min(rule.prefixes.find(' ', i), rule.prefixes.size());
-                if (e > i) r.prefixes.emplace_back(rule.prefixes.substr(i, e - i));
-                i = e + 1;
-            }
-            break;
-        case RuleKind::Keywords: {
-            (rule.flags & IgnoreCase ? c.keywordsNoCase : c.keywordsCase).addWords(rule.words, r.attr);
-            break;
-        }
-        case RuleKind::Number:
-            for (char d = '0'; d <= '9'; ++d) first.set(static_cast<unsigned char>(d));
-            if (rule.numberFlags & LeadingDot) first.set('.');
-            if (rule.numberFlags & DollarHex) first.set('$');
-            break;
-        case RuleKind::Chars:
-            first = literalSet(rule.open);
-            break;
-        case RuleKind::Custom:
-            first = charClass(rule.open);
-            break;
-        case RuleKind::KeyBeforeEquals:
-            for (unsigned b = 0; b < 256; ++b)
-                if (b != '=' && b != ' ' && b != '\t') first.set(b);
-            break;
+            case RuleKind::Number:
+                for (char d = '0'; d <= '9'; ++d) first.set(static_cast<unsigned char>(d));
+                if (rule.numberFlags & LeadingDot) first.set('.');
+                if (rule.numberFlags & DollarHex) first.set('$');
+                break;
+            case RuleKind::Chars:
+                first = literalSet(rule.open);
+                break;
+            case RuleKind::Custom:
+                first = charClass(rule.open);
+                break;
+            case RuleKind::KeyBeforeEquals:
+                for (unsigned b = 0; b < 256; ++b)
+                    if (b != '=' && b != ' ' && b != '\t') first.set(b);
+                break;
         }
         if (c.spanCount > 16) throw std::logic_error(std::string(language.name) + ": too many spans");
         for (unsigned b = 0; b < 256; ++b) {
             if (!first[b]) continue;
             starts[b].push_back(index);
-            if (rule.kind == RuleKind::LineComment || rule.kind == RuleKind::Block) commentStarts[b].push_back(index);
+            if (rule.kind == RuleKind::LineComment || rule.kind == RuleKind::Block)
+                commentStarts[b].push_back(index);
         }
         c.rules.push_back(std::move(r));
     }

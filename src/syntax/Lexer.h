@@ -7,8 +7,6 @@
 //
 // A line is given without its line break. Run offsets and lengths count bytes, as the
 // document stores them (UTF-8 or any other byte text: every byte gets a style).
-#include "syntax/Language.h"
-
 #include <array>
 #include <bitset>
 #include <memory>
@@ -16,13 +14,28 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/Language.h"
+
 namespace syntax {
 
 // The styled stretches of one line, adjacent stretches of one style merged.
 class Runs {
 public:
     void clear() { m_runs.clear(); }
-    void add(std::size_t start, std::size_t length, int style);
+    void add(std::size_t start, std::size_t length, int style)
+    {
+        if (length == 0) return;
+        start += shift;
+        style += styleOffset;
+        if (!m_runs.empty()) {
+            Run& last = m_runs.back();
+            if (last.style == style && last.start + last.length == start) {
+                last.length += std::uint32_t(length);
+                return;
+            }
+        }
+        m_runs.push_back({std::uint32_t(start), std::uint32_t(length), std::uint16_t(style)});
+    }
     const std::vector<Run>& items() const { return m_runs; }
     std::size_t size() const { return m_runs.size(); }
     // For a lexer that decides a token's kind from what follows it on the line.

@@ -1,11 +1,10 @@
 #include "syntax/SynStyler.h"
 
-#include "platform/editor/TSynEdit.h"
-
 #include <QPointer>
-
 #include <algorithm>
 #include <vector>
+
+#include "platform/editor/TSynEdit.h"
 
 namespace syntax {
 namespace {
@@ -32,9 +31,8 @@ public:
         m_knownLength = length();
         connect(&edit, &Sci::SCN_STYLENEEDED, this, [this](int position) { styleTo(position); });
         connect(&edit, &Sci::SCN_MODIFIED, this,
-                [this](int position, int type, const char*, int length, int linesAdded, int, int, int, int, int) {
-                    onModified(position, type, length, linesAdded);
-                });
+                [this](int position, int type, const char*, int length, int linesAdded, int, int, int, int,
+                       int) { onModified(position, type, length, linesAdded); });
         connect(&edit, &platform::TSynEdit::viewChanged, this, [this] { applyStyles(); });
         connect(&edit, &platform::TSynEdit::documentReplaced, this, [this] { restart(); });
         send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
@@ -76,10 +74,12 @@ public:
         m_knownLength = len;
         const long mask = send(Sci::SCI_GETMODEVENTMASK);
         // Style and line-state changes would each send a notification; nobody needs them.
-        send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask & ~(Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGELINESTATE)));
+        send(Sci::SCI_SETMODEVENTMASK,
+             static_cast<unsigned long>(mask & ~(Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGELINESTATE)));
         const long lines = send(Sci::SCI_GETLINECOUNT);
         long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
-        const long last = std::min(lines - 1, send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::min(position, len))));
+        const long last = std::min(
+            lines - 1, send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::min(position, len))));
         State state = line > 0 ? State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))) : 0;
         const auto eol = char(scintillaStyle(m_lexer.lineEndStyle()));
         while (line <= last) {
@@ -175,8 +175,14 @@ public:
     }
 
 private:
-    long send(unsigned int msg, unsigned long w = 0, long l = 0) const { return m_edit->SendScintilla(msg, w, l); }
-    long send(unsigned int msg, unsigned long w, const char* l) const { return m_edit->SendScintilla(msg, w, l); }
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const
+    {
+        return m_edit->SendScintilla(msg, w, l);
+    }
+    long send(unsigned int msg, unsigned long w, const char* l) const
+    {
+        return m_edit->SendScintilla(msg, w, l);
+    }
     long length() const { return send(Sci::SCI_GETLENGTH); }
     long lineStart(long line) const
     {
@@ -206,7 +212,8 @@ private:
             m_before.endLine = endStyled >= length() ? send(Sci::SCI_GETLINECOUNT) : lineOf(endStyled);
             m_before.first = lineOf(position);
             m_before.last = lineOf(position + (inserted ? 0 : len));
-            m_before.lastState = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(m_before.last)));
+            m_before.lastState =
+                State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(m_before.last)));
             m_before.passes = m_passes;
             m_before.valid = true;
             return;
@@ -216,8 +223,10 @@ private:
         m_before.valid = false;
         // Scintilla counts the text before the change as styled, but a line's tokens depend
         // on all of it: the whole line must be lexed again.
-        const long lineStartPos = lineStart(std::min(before.valid ? before.first : lineOf(position), lineOf(position)));
-        if (send(Sci::SCI_GETENDSTYLED) > lineStartPos) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStartPos), 0L);
+        const long lineStartPos =
+            lineStart(std::min(before.valid ? before.first : lineOf(position), lineOf(position)));
+        if (send(Sci::SCI_GETENDSTYLED) > lineStartPos)
+            send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStartPos), 0L);
         if (before.passes != m_passes) {
             // Scintilla asked for styles in the middle of the change (a scroll while the text
             // was changing): what was styled then is right, but nothing noted before is.
@@ -256,7 +265,10 @@ private:
         send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(newLast), long(before.lastState));
     }
 
-    long lineOf(long position) const { return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)); }
+    long lineOf(long position) const
+    {
+        return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    }
 
     struct Before {
         long endLine = 0, first = 0, last = 0;
@@ -283,8 +295,10 @@ private:
 bool ensureStyledDocument(platform::TSynEdit& edit)
 {
     if (!(edit.SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE)) return true;
-    const long anchor = edit.SendScintilla(Sci::SCI_GETANCHOR), caret = edit.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long top = edit.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), x = edit.SendScintilla(Sci::SCI_GETXOFFSET);
+    const long anchor = edit.SendScintilla(Sci::SCI_GETANCHOR),
+               caret = edit.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long top = edit.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE),
+               x = edit.SendScintilla(Sci::SCI_GETXOFFSET);
     const bool modified = edit.Modified();
     const std::string_view text = edit.TextView();
     auto loader = edit.BeginLoad(qint64(text.size()), true);

@@ -26,6 +26,9 @@ int lexerStyleAt(TSynCustomHighlighter* highlighter, long position);
 std::uint64_t linesLexed(TSynCustomHighlighter* highlighter);
 
 // Scintilla's style number for a lexer style: styles 32-39 are Scintilla's own.
-constexpr int scintillaStyle(int lexerStyle) { return lexerStyle < 32 ? lexerStyle : lexerStyle + 8; }
+constexpr int scintillaStyle(int lexerStyle)
+{
+    return lexerStyle < 32 ? lexerStyle : lexerStyle + 8;
+}
 
 }  // namespace syntax

@@ -1,5 +1,10 @@
 // The document's language: which highlighter the editor gets after a load or save, from
 // the Syntax menu, at start-up and after the settings dialog.
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+
 #include "app/MainMenu.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
@@ -8,11 +13,6 @@
 #include "syntax/Catalogue.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SynStyler.h"
-
-#include <QAction>
-#include <QActionGroup>
-#include <QFileInfo>
-#include <QMenu>
 
 namespace {
 
@@ -81,10 +81,14 @@ QString TMain::MyDefaultExt(int filterIndex, const QString& fileName) const
 void TMain::MyChooseSyn(const QString& fileName, int filterIndex, bool succeeded)
 {
     const bool on = settings::current().synhighlight;
-    if (!succeeded) MyApplySyn(on ? 0 : -1);
-    else if (!on) MyApplySyn(-1);
-    else if (filterIndex >= 2 && filterIndex <= syntax::kLanguageCount) MyApplySyn(filterIndex - 1);
-    else MySynByExt(syntax::fileExtension(fileName));
+    if (!succeeded)
+        MyApplySyn(on ? 0 : -1);
+    else if (!on)
+        MyApplySyn(-1);
+    else if (filterIndex >= 2 && filterIndex <= syntax::kLanguageCount)
+        MyApplySyn(filterIndex - 1);
+    else
+        MySynByExt(syntax::fileExtension(fileName));
 }
 
 void TMain::MySetSyn(QObject* Sender)
@@ -105,8 +109,11 @@ void TMain::MySynAtStartup()
 void TMain::MySynAfterSettings()
 {
     const bool on = settings::current().synhighlight;
-    if (!on) MyApplySyn(-1);
-    else if (QFileInfo(MyFileName).isFile()) MySynByExt(syntax::fileExtension(MyFileName));
-    else MyApplySyn(0);
+    if (!on)
+        MyApplySyn(-1);
+    else if (QFileInfo(MyFileName).isFile())
+        MySynByExt(syntax::fileExtension(MyFileName));
+    else
+        MyApplySyn(0);
     enableSyntaxMenu(*this, on);
 }

@@ -6,7 +6,10 @@
 namespace syntax {
 namespace {
 
-constexpr unsigned char fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+constexpr unsigned char fold(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 
 }  // namespace
 
@@ -40,6 +43,7 @@ void WordTable::build()
     m_slots.assign(size, Slot{});
     m_arena.clear();
     m_maxLength = 0;
+    std::fill(std::begin(m_firstAndLength), std::end(m_firstAndLength), 0u);
     for (const auto& [word, value] : m_pending) {
         const std::uint32_t h = hash(word.data(), word.size());
         std::uint32_t i = h & m_mask;
@@ -47,6 +51,11 @@ void WordTable::build()
         m_slots[i] = {h, std::uint32_t(word.size()), std::uint32_t(m_arena.size()), value};
         m_arena += word;
         m_maxLength = std::max(m_maxLength, word.size());
+        if (word.size() < 32) {
+            const auto b = static_cast<unsigned char>(word[0]);
+            m_firstAndLength[b] |= 1u << word.size();
+            if (m_ignoreCase && b >= 'a' && b <= 'z') m_firstAndLength[b - 32] |= 1u << word.size();
+        }
     }
     m_pending.clear();
 }
@@ -61,7 +70,7 @@ std::uint32_t WordTable::hash(const char* p, std::size_t n) const
     return h;
 }
 
-int WordTable::find(std::string_view word) const
+int WordTable::lookup(std::string_view word) const
 {
     const std::size_t n = word.size();
     if (n == 0 || n > m_maxLength) return -1;
@@ -73,7 +82,9 @@ int WordTable::find(std::string_view word) const
         const char* w = m_arena.data() + s.offset;
         if (m_ignoreCase) {
             std::size_t k = 0;
-            while (k < n && fold(static_cast<unsigned char>(w[k])) == fold(static_cast<unsigned char>(word[k]))) ++k;
+            while (k < n &&
+                   fold(static_cast<unsigned char>(w[k])) == fold(static_cast<unsigned char>(word[k])))
+                ++k;
             if (k == n) return s.value;
         } else if (std::memcmp(w, word.data(), n) == 0) {
             return s.value;

@@ -20,7 +20,14 @@ public:
     void build();
 
     // The word's value, -1 when absent. Case folding is ASCII only.
-    int find(std::string_view word) const;
+    int find(std::string_view word) const
+    {
+        // Most identifiers are no keyword: a table of (first byte, length) says so at once.
+        if (word.empty() || word.size() >= 32 ||
+            !(m_firstAndLength[static_cast<unsigned char>(word[0])] & (1u << word.size())))
+            return word.size() >= 32 && word.size() <= m_maxLength ? lookup(word) : -1;
+        return lookup(word);
+    }
     bool contains(std::string_view word) const { return find(word) >= 0; }
     bool empty() const { return m_maxLength == 0; }
 
@@ -30,12 +37,14 @@ private:
         int value = -1;
     };
     std::uint32_t hash(const char* p, std::size_t n) const;
+    int lookup(std::string_view word) const;
 
     std::map<std::string, int> m_pending;
     std::vector<Slot> m_slots;
     std::string m_arena;
     std::uint32_t m_mask = 0;
     std::size_t m_maxLength = 0;
+    std::uint32_t m_firstAndLength[256] = {};  // bit n of [b]: a word of n bytes starts with b
     bool m_ignoreCase = false;
 };
 

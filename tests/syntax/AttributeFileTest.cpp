@@ -1,10 +1,10 @@
 // Reading a language's attribute file: what changes an attribute and what leaves it alone.
-#include "syntax/Highlighter.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include "support/TestUtil.h"
+#include "syntax/Highlighter.h"
 
 namespace {
 
@@ -52,21 +52,30 @@ TEST_F(AttributeFile, Values)
     };
     const Case cases[] = {
         {"Style 3 is bold italic", "[Comment]\r\nStyle=3\r\n", {kGreen, clNone, Bold | Italic}},
-        {"Style 16 is plain: only the low four bits count", "[Comment]\r\nStyle=16\r\n", {kGreen, clNone, Plain}},
+        {"Style 16 is plain: only the low four bits count",
+         "[Comment]\r\nStyle=16\r\n",
+         {kGreen, clNone, Plain}},
         {"Style 0 clears a built-in style", "[Comment]\r\nStyle=0\r\n", {kGreen, clNone, Plain}},
         {"$FF is pure red", "[Comment]\r\nForeground=$FF\r\n", {0x0000FF, clNone, Italic}},
         {"0xFF is pure red too", "[Comment]\r\nForeground=0xFF\r\n", {0x0000FF, clNone, Italic}},
-        {"a word leaves the colour as it was", "[Comment]\r\nForeground=red\r\nStyle=1\r\n", {kGreen, clNone, Bold}},
-        {"a section header in lower case still names Comment", "[comment]\r\nforeground=255\r\n",
+        {"a word leaves the colour as it was",
+         "[Comment]\r\nForeground=red\r\nStyle=1\r\n",
+         {kGreen, clNone, Bold}},
+        {"a section header in lower case still names Comment",
+         "[comment]\r\nforeground=255\r\n",
          {255, clNone, Italic}},
-        {"a negative decimal is a system colour", "[Comment]\r\nBackground=-16777211\r\n",
+        {"a negative decimal is a system colour",
+         "[Comment]\r\nBackground=-16777211\r\n",
          {kGreen, TColor(0xFF000005), Italic}},
-        {"536870911 is no colour of its own", "[Comment]\r\nForeground=536870911\r\n", {clNone, clNone, Italic}},
+        {"536870911 is no colour of its own",
+         "[Comment]\r\nForeground=536870911\r\n",
+         {clNone, clNone, Italic}},
         {"only the keys present change", "[Comment]\r\nBackground=$00FFFF\r\n", {kGreen, 0x00FFFF, Italic}},
         {"an unknown section is ignored", "[Commentary]\r\nStyle=1\r\n", kComment},
         {"a section without keys leaves the built-ins", "[Comment]\r\n[Symbol]\r\nStyle=1\r\n", kComment},
         {"out-of-range numbers leave the value", "[Comment]\r\nForeground=99999999999\r\n", kComment},
-        {"binary junk reads as nothing", QByteArray("\x00\xFF\xFE[\x01]\r\n=\x80\x80\r\n[Comment\r\n", 23), kComment},
+        {"binary junk reads as nothing", QByteArray("\x00\xFF\xFE[\x01]\r\n=\x80\x80\r\n[Comment\r\n", 23),
+         kComment},
     };
     for (const Case& c : cases) EXPECT_EQ(read(c.file, "Comment"), c.comment) << c.name;
 }
@@ -86,8 +95,9 @@ TEST_F(AttributeFile, ReportsWhetherEveryAttributeHadASection)
     read("[Comment]\r\nStyle=1\r\n", "Comment", &complete);
     EXPECT_FALSE(complete);
     QByteArray all;
-    for (const char* name : {"Assembler", "Comment", "Identifier", "IllegalChar", "ReservedWord", "Number", "Character",
-                             "Float", "Hexadecimal", "Octal", "Space", "String", "Symbol", "Preprocessor"})
+    for (const char* name :
+         {"Assembler", "Comment", "Identifier", "IllegalChar", "ReservedWord", "Number", "Character", "Float",
+          "Hexadecimal", "Octal", "Space", "String", "Symbol", "Preprocessor"})
         all += QByteArray("[") + name + "]\r\nStyle=0\r\n";
     read(all, "Comment", &complete);
     EXPECT_TRUE(complete);

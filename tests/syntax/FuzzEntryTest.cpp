@@ -1,13 +1,12 @@
 // The lexer fuzz entry over the samples and a few hostile inputs, in every language.
-#include "syntax/Catalogue.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
-
 #include <cstdint>
 #include <string>
+
+#include "support/TestUtil.h"
+#include "syntax/Catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -25,18 +24,19 @@ TEST(FuzzEntry, SamplesAndHostileInputsInEveryLanguage)
 {
     std::vector<std::string> inputs;
     const QDir dir(QStringLiteral(NORVANE_TEST_DATA "/samples"));
-    for (const QString& name : dir.entryList(QDir::Files)) inputs.push_back(testutil::readFile(dir.filePath(name)).toStdString());
+    for (const QString& name : dir.entryList(QDir::Files))
+        inputs.push_back(testutil::readFile(dir.filePath(name)).toStdString());
     inputs.push_back(std::string("a\0b\"\0'\0/*\0", 10));
     inputs.push_back("\xC3\x28\xFF\xFE\xE2\x82 invalid UTF-8 \xF0\x9F");
     inputs.push_back(std::string(1 << 20, '"'));  // a 1 MB line
     inputs.push_back(std::string(100000, '[') + std::string(100000, '/'));
     std::string mixed;
-    for (int i = 0; i < 20000; ++i) mixed += "<\"'/*${(`#\\\r\n"[i % 15];
+    static constexpr char kOpeners[] = "<\"'/*${(`#\\\r\n";
+    for (int i = 0; i < 20000; ++i) mixed += kOpeners[i % (sizeof kOpeners - 1)];
     inputs.push_back(mixed);
     for (int language = 0; language < syntax::kLanguageCount; ++language)
         for (const std::string& text : inputs)
-            for (std::uint32_t state : {0u, 0xFFFFFFFFu, 0x12345u})
-                run(language, state, text);
+            for (std::uint32_t state : {0u, 0xFFFFFFFFu, 0x12345u}) run(language, state, text);
     SUCCEED();
 }
 

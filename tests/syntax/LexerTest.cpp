@@ -1,16 +1,16 @@
 // The rule engine on a made-up language that uses every kind of rule, one row per trap.
+#include <gtest/gtest.h>
+
 #include "syntax/Dump.h"
 #include "syntax/Lexer.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace syntax;
 
 constexpr Attribute kAttrs[] = {
-    {"Comment"}, {"Ident"}, {"Key"}, {"Num"}, {"Float"}, {"Hex"}, {"Oct"}, {"Str"},
-    {"Sym"},     {"Space"}, {"Dir"}, {"Other"}, {"Asm"}, {"Sec"}, {"Var"},
+    {"Comment"}, {"Ident"}, {"Key"}, {"Num"},   {"Float"}, {"Hex"}, {"Oct"}, {"Str"},
+    {"Sym"},     {"Space"}, {"Dir"}, {"Other"}, {"Asm"},   {"Sec"}, {"Var"},
 };
 
 std::size_t variable(std::string_view line, std::size_t pos)  // $name
@@ -54,24 +54,33 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"keywords, identifiers and symbols", "if (x) y;", "{Key}if{Space} {Sym}({Ident}x{Sym}){Space} {Ident}y{Sym};\n"},
+    {"keywords, identifiers and symbols", "if (x) y;",
+     "{Key}if{Space} {Sym}({Ident}x{Sym}){Space} {Ident}y{Sym};\n"},
     {"a case-insensitive list matches any case", "select Select", "{Key}select{Space} {Key}Select\n"},
     {"a case-sensitive list does not", "If", "{Ident}If\n"},
     {"a keyword inside a longer word is no keyword", "ifx elsewhere", "{Ident}ifx{Space} {Ident}elsewhere\n"},
     {"a line comment runs to the line end", "a // b", "{Ident}a{Space} {Comment}// b\n"},
     {"a backslash ending a line comment continues it", "// a \\\nb\nc",
      "{Comment}// a \\\n{Comment}b\n{Ident}c\n"},
-    {"a block comment runs over lines", "a /* b\nc */ d", "{Ident}a{Space} {Comment}/* b\n{Comment}c */{Space} {Ident}d\n"},
-    {"nested comments need every close", "(* a (* b *) c *) d", "{Comment}(* a (* b *) c *){Space} {Ident}d\n"},
-    {"the nesting depth survives the line end", "(* (*\n*)\n*) x", "{Comment}(* (*\n{Comment}*)\n{Comment}*){Space} {Ident}x\n"},
+    {"a block comment runs over lines", "a /* b\nc */ d",
+     "{Ident}a{Space} {Comment}/* b\n{Comment}c */{Space} {Ident}d\n"},
+    {"nested comments need every close", "(* a (* b *) c *) d",
+     "{Comment}(* a (* b *) c *){Space} {Ident}d\n"},
+    {"the nesting depth survives the line end", "(* (*\n*)\n*) x",
+     "{Comment}(* (*\n{Comment}*)\n{Comment}*){Space} {Ident}x\n"},
     {"an escaped quote does not end a string", "\"a\\\"b\" c", "{Str}\"a\\\"b\"{Space} {Ident}c\n"},
     {"an unterminated string ends with its line", "\"abc\nd", "{Str}\"abc\n{Ident}d\n"},
-    {"a backslash at the end continues a string", "\"ab\\\ncd\" e", "{Str}\"ab\\\n{Str}cd\"{Space} {Ident}e\n"},
+    {"a backslash at the end continues a string", "\"ab\\\ncd\" e",
+     "{Str}\"ab\\\n{Str}cd\"{Space} {Ident}e\n"},
     {"a doubled quote stands for itself", "'it''s' x", "{Str}'it''s'{Space} {Ident}x\n"},
-    {"a multi-line string keeps its state", "\"\"\"a\n\nb\"\"\" c", "{Str}\"\"\"a\n\n{Str}b\"\"\"{Space} {Ident}c\n"},
-    {"a prefix joins the string, a longer word does not", "L\"w\" Lx\"v\"", "{Str}L\"w\"{Space} {Ident}Lx{Str}\"v\"\n"},
-    {"a raw string ends only at its tag", "R\"x(a)\" b\nc)x\" d", "{Str}R\"x(a)\" b\n{Str}c)x\"{Space} {Ident}d\n"},
-    {"a raw string without its parenthesis is a plain string", "R\"ab\" c", "{Ident}R{Str}\"ab\"{Space} {Ident}c\n"},
+    {"a multi-line string keeps its state", "\"\"\"a\n\nb\"\"\" c",
+     "{Str}\"\"\"a\n\n{Str}b\"\"\"{Space} {Ident}c\n"},
+    {"a prefix joins the string, a longer word does not", "L\"w\" Lx\"v\"",
+     "{Str}L\"w\"{Space} {Ident}Lx{Str}\"v\"\n"},
+    {"a raw string ends only at its tag", "R\"x(a)\" b\nc)x\" d",
+     "{Str}R\"x(a)\" b\n{Str}c)x\"{Space} {Ident}d\n"},
+    {"a raw string without its parenthesis is a plain string", "R\"ab\" c",
+     "{Ident}R{Str}\"ab\"{Space} {Ident}c\n"},
     {"numbers in each form", "12 0x1F 017 0b1 1.5 1e3 .5 1'000 7UL 2.f",
      "{Num}12{Space} {Hex}0x1F{Space} {Oct}017{Space} {Num}0b1{Space} {Float}1.5{Space} {Float}1e3{Space} "
      "{Float}.5{Space} {Num}1'000{Space} {Num}7UL{Space} {Float}2.f\n"},
@@ -79,15 +88,18 @@ const Case kCases[] = {
     {"a point before a name is a member access", "1.x", "{Num}1{Sym}.{Ident}x\n"},
     {"a directive keeps comments, and a backslash continues it", "#define A \\\n  B // c\nx",
      "{Dir}#define A \\\n{Dir}  B {Comment}// c\n{Ident}x\n"},
-    {"a block comment inside a directive returns to it", "# a /* b */ c", "{Dir}# a {Comment}/* b */{Dir} c\n"},
+    {"a block comment inside a directive returns to it", "# a /* b */ c",
+     "{Dir}# a {Comment}/* b */{Dir} c\n"},
     {"a directive only where blanks precede it", "x # y", "{Ident}x{Space} {Other}#{Space} {Ident}y\n"},
-    {"a span needs its close on the line", "[sec] x\n[open", "{Sec}[sec]{Space} {Ident}x\n{Other}[{Ident}open\n"},
+    {"a span needs its close on the line", "[sec] x\n[open",
+     "{Sec}[sec]{Space} {Ident}x\n{Other}[{Ident}open\n"},
     {"a span rule applies only at line start", " [a]", "{Space} {Other}[{Ident}a{Other}]\n"},
     {"a word block uses the delimiters' attribute", "BEGIN mov\nax End x",
      "{Key}BEGIN{Asm} mov\n{Asm}ax {Key}End{Space} {Ident}x\n"},
     {"a word block does not open inside a word", "beginning", "{Ident}beginning\n"},
     {"a custom rule", "$abc $", "{Var}$abc{Space} {Other}$\n"},
-    {"non-ASCII letters are identifier characters", "caf\xC3\xA9 = 1", "{Ident}caf\xC3\xA9{Space} {Sym}={Space} {Num}1\n"},
+    {"non-ASCII letters are identifier characters", "caf\xC3\xA9 = 1",
+     "{Ident}caf\xC3\xA9{Space} {Sym}={Space} {Num}1\n"},
     {"control bytes are shown escaped and count as other", std::string_view("a\0b\x01", 4),
      "{Ident}a{Other}\\x00{Ident}b{Other}\\x01\n"},
     {"an empty line keeps the state", "/*\n\n*/", "{Comment}/*\n\n{Comment}*/\n"},

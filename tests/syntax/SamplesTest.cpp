@@ -1,14 +1,14 @@
 // Every sample under samples/ against its reference dump (written by tools/lexdump), and
 // the invariants every lexer keeps on every sample.
-#include "syntax/Catalogue.h"
-#include "syntax/Dump.h"
-#include "syntax/Highlighter.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+
+#include "support/TestUtil.h"
+#include "syntax/Catalogue.h"
+#include "syntax/Dump.h"
+#include "syntax/Highlighter.h"
 
 namespace {
 
@@ -32,7 +32,10 @@ std::vector<Sample> samples()
     return out;
 }
 
-std::string_view view(const QByteArray& b) { return {b.constData(), std::size_t(b.size())}; }
+std::string_view view(const QByteArray& b)
+{
+    return {b.constData(), std::size_t(b.size())};
+}
 
 TEST(Samples, MatchTheirReferenceDumps)
 {
@@ -43,8 +46,8 @@ TEST(Samples, MatchTheirReferenceDumps)
         EXPECT_FALSE(expected.isEmpty()) << s.path.toStdString() << ": no reference dump; write one with "
                                          << "lexdump --update and review it";
         const std::string dump = dumpText(*s.lexer, view(s.text));
-        EXPECT_EQ(dump, expected.toStdString()) << s.path.toStdString()
-                                                << " changed: lexdump --update writes the new dump to compare";
+        EXPECT_EQ(dump, expected.toStdString())
+            << s.path.toStdString() << " changed: lexdump --update writes the new dump to compare";
     }
 }
 

@@ -1,24 +1,26 @@
 // The Scintilla adapter: the style bytes it leaves in the editor equal what the pure lexer
 // gives for the same text, after loading and after any edit; an edit costs only the lines
 // whose state it changes.
-#include "platform/editor/TSynEdit.h"
-#include "syntax/Catalogue.h"
-#include "syntax/Highlighter.h"
-#include "syntax/SynStyler.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <random>
+
+#include "platform/editor/TSynEdit.h"
+#include "support/TestUtil.h"
+#include "syntax/Catalogue.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SynStyler.h"
 
 namespace {
 
 using namespace syntax;
 using Sci = QsciScintillaBase;
 
-QByteArray sample(const char* name) { return testutil::readFile(QStringLiteral(NORVANE_TEST_DATA "/samples/") + name); }
+QByteArray sample(const char* name)
+{
+    return testutil::readFile(QStringLiteral(NORVANE_TEST_DATA "/samples/") + name);
+}
 
 std::unique_ptr<platform::TSynEdit> editWith(const QByteArray& text, bool styled = true)
 {
@@ -28,14 +30,20 @@ std::unique_ptr<platform::TSynEdit> editWith(const QByteArray& text, bool styled
     return edit;
 }
 
-long send(platform::TSynEdit& e, unsigned msg, unsigned long w = 0, long l = 0) { return e.SendScintilla(msg, w, l); }
+long send(platform::TSynEdit& e, unsigned msg, unsigned long w = 0, long l = 0)
+{
+    return e.SendScintilla(msg, w, l);
+}
 
 // What Scintilla does before it paints: asks for styles up to a position.
 void styleUpTo(platform::TSynEdit& e, long position)
 {
     send(e, Sci::SCI_COLOURISE, static_cast<unsigned long>(send(e, Sci::SCI_GETENDSTYLED)), position);
 }
-void styleAll(platform::TSynEdit& e) { styleUpTo(e, -1); }
+void styleAll(platform::TSynEdit& e)
+{
+    styleUpTo(e, -1);
+}
 
 // The Scintilla style of every byte as the pure lexer has it.
 std::vector<int> expectedStyles(const Lexer& lexer, std::string_view text)
@@ -45,7 +53,8 @@ std::vector<int> expectedStyles(const Lexer& lexer, std::string_view text)
     for (const LexedLine& line : lexText(lexer, text)) {
         lineStart = std::size_t(line.text.data() - text.data());
         for (const Run& r : line.runs)
-            for (std::size_t i = 0; i < r.length; ++i) styles[lineStart + r.start + i] = scintillaStyle(r.style);
+            for (std::size_t i = 0; i < r.length; ++i)
+                styles[lineStart + r.start + i] = scintillaStyle(r.style);
     }
     return styles;
 }
@@ -61,7 +70,8 @@ long firstWrongStyle(platform::TSynEdit& e, const Lexer& lexer)
     const long styled = end >= long(text.size())
                             ? long(text.size())
                             : send(e, Sci::SCI_POSITIONFROMLINE,
-                                   static_cast<unsigned long>(send(e, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+                                   static_cast<unsigned long>(
+                                       send(e, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
     for (long i = 0; i < styled; ++i)
         if (send(e, Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)) != expected[std::size_t(i)]) return i;
     return -1;
@@ -85,7 +95,8 @@ TEST(SynStyler, StylesEqualThePureLexer)
 TEST(SynStyler, OnlyWhatIsAskedForIsLexed)
 {
     QByteArray text;
-    for (int i = 0; i < 5000; ++i) text += "int value" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "int value" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
     auto edit = editWith(text);
     TSynCppSyn h;
     ASSERT_TRUE(attachHighlighter(h, *edit));
@@ -116,10 +127,14 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
         {"typing a letter", [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000 + 5, "x"); }, 1},
         {"splitting a line", [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000 + 3, "\r\n"); }, 2},
         {"joining it again", [&] { send(e, Sci::SCI_DELETERANGE, line1000 + 3, 2); }, 1},
-        {"deleting three whole lines", [&] { send(e, Sci::SCI_DELETERANGE, line1000, send(e, Sci::SCI_POSITIONFROMLINE, 1003) - line1000); }, 1},
+        {"deleting three whole lines",
+         [&] {
+             send(e, Sci::SCI_DELETERANGE, line1000, send(e, Sci::SCI_POSITIONFROMLINE, 1003) - line1000);
+         },
+         1},
         {"undo brings them back", [&] { send(e, Sci::SCI_UNDO); }, 4},
-        {"opening a comment restyles every line after", [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000, "/*"); },
-         1001},
+        {"opening a comment restyles every line after",
+         [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000, "/*"); }, 1001},
         {"closing it again stops at once", [&] { send(e, Sci::SCI_UNDO); }, 1001},
     };
     for (const Step& s : steps) {
@@ -140,8 +155,9 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
 // fresh lex: what the line states and the stretch of unchanged lines claim must hold.
 TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
 {
-    const char* const snippets[] = {"x", "/*", "*/", "\"", "\r\n", "// c\r\n", "#define A \\\r\n", "R\"(", ")\"",
-                                    "'", "\r\n\r\n", "\\", "__asm {", "}", "\r", "\n"};
+    const char* const snippets[] = {"x",    "/*",  "*/", "\"",       "\r\n", "// c\r\n", "#define A \\\r\n",
+                                    "R\"(", ")\"", "'",  "\r\n\r\n", "\\",   "__asm {",  "}",
+                                    "\r",   "\n"};
     for (unsigned seed = 1; seed <= 20; ++seed) {
         auto edit = editWith(sample("cpp.cpp") + sample("cpp.cpp"));
         TSynCppSyn h;
@@ -153,10 +169,12 @@ TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
             const int kind = int(random() % 10);
             if (kind < 5) {
                 const long at = long(random() % std::uint32_t(len + 1));
-                e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), snippets[random() % std::size(snippets)]);
+                e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at),
+                                snippets[random() % std::size(snippets)]);
             } else if (kind < 8 && len > 0) {
                 const long at = long(random() % std::uint32_t(len));
-                send(e, Sci::SCI_DELETERANGE, static_cast<unsigned long>(at), std::min<long>(len - at, long(random() % 40)));
+                send(e, Sci::SCI_DELETERANGE, static_cast<unsigned long>(at),
+                     std::min<long>(len - at, long(random() % 40)));
             } else if (kind == 8) {
                 send(e, Sci::SCI_UNDO);
             } else {
@@ -182,7 +200,8 @@ TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)
     TSynPythonSyn h;
     ASSERT_TRUE(attachHighlighter(h, *edit));
     EXPECT_FALSE(send(*edit, Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
-    EXPECT_BYTES_EQ(QByteArray("# top\r\n") + text, QByteArray(edit->TextView().data(), qsizetype(edit->TextView().size())));
+    EXPECT_BYTES_EQ(QByteArray("# top\r\n") + text,
+                    QByteArray(edit->TextView().data(), qsizetype(edit->TextView().size())));
     EXPECT_TRUE(edit->Modified());
     EXPECT_EQ(send(*edit, Sci::SCI_GETANCHOR), 10);
     EXPECT_EQ(send(*edit, Sci::SCI_GETCURRENTPOS), 20);
@@ -198,11 +217,14 @@ TEST(SynStyler, FreeingTheHighlighterRestoresThePlainLook)
     ASSERT_TRUE(attachHighlighter(*h, *edit));
     styleAll(*edit);
     const int reserved = h->lexer().attributeIndex("ReservedWord");
-    EXPECT_NE(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))), plainFore);
+    EXPECT_NE(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))),
+              plainFore);
     h.reset();
-    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))), plainFore);
+    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))),
+              plainFore);
     EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETBOLD, static_cast<unsigned long>(scintillaStyle(reserved))), 0);
-    for (long i = 0; i < send(*edit, Sci::SCI_GETLENGTH); i += 97) EXPECT_EQ(send(*edit, Sci::SCI_GETSTYLEAT, i), 0);
+    for (long i = 0; i < send(*edit, Sci::SCI_GETLENGTH); i += 97)
+        EXPECT_EQ(send(*edit, Sci::SCI_GETSTYLEAT, i), 0);
 }
 
 TEST(SynStyler, ColoursFromTheFileStayWhileBuiltInsFollowADarkPalette)
@@ -219,11 +241,14 @@ TEST(SynStyler, ColoursFromTheFileStayWhileBuiltInsFollowADarkPalette)
     h.LoadFromFile(file);
     ASSERT_TRUE(attachHighlighter(h, *edit));
     auto fore = [&](const char* attr) {
-        const long c = send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex(attr))));
+        const long c = send(*edit, Sci::SCI_STYLEGETFORE,
+                            static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex(attr))));
         return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     };
     EXPECT_EQ(fore("String"), QColor(0x80, 0, 0)) << "the file's colour exactly";
-    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETUNDERLINE, static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex("String")))), 1);
+    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETUNDERLINE,
+                   static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex("String")))),
+              1);
     EXPECT_GT(fore("Comment").lightnessF(), 0.5) << "built-in green lightened on a dark background";
     EXPECT_EQ(fore("Identifier"), QColor(230, 230, 230)) << "no colour of its own: the editor's text colour";
     // A font change resets Scintilla's styles; the highlighter's come back.

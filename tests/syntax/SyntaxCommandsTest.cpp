@@ -1,13 +1,5 @@
 // The document's language through the main window: after loads and saves, from the Syntax
 // menu, at start-up and after the settings dialog, with "synhighlight" on and off.
-#include "app/uMainFrm.h"
-#include "platform/editor/TSynEdit.h"
-#include "settings/Settings.h"
-#include "syntax/Catalogue.h"
-#include "syntax/Highlighter.h"
-#include "syntax/SynStyler.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +7,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+
+#include "app/uMainFrm.h"
+#include "platform/editor/TSynEdit.h"
+#include "settings/Settings.h"
+#include "support/TestUtil.h"
+#include "syntax/Catalogue.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SynStyler.h"
 
 namespace {
 

@@ -5,9 +5,16 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Assembler", kGray},          {"Comment", kGreen, Italic}, {"Identifier"}, {"IllegalChar", kRed, Underline},
-    {"ReservedWord", kNavy, Bold}, {"Number", kBlue},           {"Space"},      {"String", kMaroon},
-    {"Symbol"},                    {"Preprocessor", kBrown},
+    {"Assembler", kGray},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Preprocessor", kBrown},
 };
 
 constexpr std::string_view kWords =

@@ -1,17 +1,27 @@
 // C and C++: preprocessor lines (continued by a backslash), raw strings, digit separators,
 // and the assembler blocks of "__asm { ... }".
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Assembler", kGray},    {"Comment", kGreen, Italic}, {"Identifier"},         {"IllegalChar", kRed, Underline},
-    {"ReservedWord", kNavy, Bold}, {"Number", kBlue},     {"Character", kMaroon}, {"Float", kBlue},
-    {"Hexadecimal", kDarkCyan},    {"Octal", kDarkCyan},  {"Space"},              {"String", kMaroon},
-    {"Symbol"},                    {"Preprocessor", kBrown},
+    {"Assembler", kGray},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Character", kMaroon},
+    {"Float", kBlue},
+    {"Hexadecimal", kDarkCyan},
+    {"Octal", kDarkCyan},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Preprocessor", kBrown},
 };
 
 constexpr std::string_view kWords =

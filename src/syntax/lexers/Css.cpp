@@ -9,14 +9,32 @@ namespace syntax::lexers {
 namespace {
 
 enum A {
-    Comment, Property, ReservedWord, UndefinedProperty, Space, ColorValue, Number, String, Symbol, Text, Value,
+    Comment,
+    Property,
+    ReservedWord,
+    UndefinedProperty,
+    Space,
+    ColorValue,
+    Number,
+    String,
+    Symbol,
+    Text,
+    Value,
     kAttrCount
 };
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Property", kNavy},  {"ReservedWord", kNavy, Bold}, {"UndefinedProperty", kRed},
-    {"Space"},                   {"ColorValue", kPurple}, {"Number", kBlue},          {"String", kMaroon},
-    {"Symbol"},                  {"Text", kBrown},     {"Value", kDarkCyan},
+    {"Comment", kGreen, Italic},
+    {"Property", kNavy},
+    {"ReservedWord", kNavy, Bold},
+    {"UndefinedProperty", kRed},
+    {"Space"},
+    {"ColorValue", kPurple},
+    {"Number", kBlue},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Text", kBrown},
+    {"Value", kDarkCyan},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
 
@@ -67,7 +85,8 @@ constexpr std::string_view kRuleListAtRules =
 // State: bit 0 inside a comment, bits 1-2 an open string's quote, bit 3 in a value, bit 4 an
 // at-rule waiting for its block, bits 5-7 the depth of braces, bits 8-14 whether each of
 // the seven innermost blocks holds rules (set) or declarations.
-constexpr State kInComment = 1, kQuoteShift = 1, kQuoteMask = 3 << 1, kInValue = 1 << 3, kAtRulePending = 1 << 4;
+constexpr State kInComment = 1, kQuoteShift = 1, kQuoteMask = 3 << 1, kInValue = 1 << 3,
+                kAtRulePending = 1 << 4;
 constexpr int kDepthShift = 5;
 constexpr State kDepthMask = 7;
 constexpr int kKindShift = 8;
@@ -75,11 +94,17 @@ constexpr unsigned kMaxDepth = 7;
 
 bool nameChar(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c >= 0x80;
 }
-bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool hexDigit(unsigned char c) { return digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool digit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool hexDigit(unsigned char c)
+{
+    return digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 struct Css {
     std::string_view line;
@@ -96,9 +121,12 @@ struct Css {
     std::size_t name(std::size_t p) const
     {
         while (p < n) {
-            if (nameChar(static_cast<unsigned char>(line[p]))) ++p;
-            else if (line[p] == '\\' && p + 1 < n) p += 2;  // an escaped character
-            else break;
+            if (nameChar(static_cast<unsigned char>(line[p])))
+                ++p;
+            else if (line[p] == '\\' && p + 1 < n)
+                p += 2;  // an escaped character
+            else
+                break;
         }
         return p;
     }
@@ -151,7 +179,8 @@ struct Css {
         }
         if (q == digits || (q == digits + 1 && line[digits] == '.')) return p;
         if (q < n && line[q] == '%') return q + 1;
-        while (q < n && ((line[q] >= 'a' && line[q] <= 'z') || (line[q] >= 'A' && line[q] <= 'Z'))) ++q;  // unit
+        while (q < n && ((line[q] >= 'a' && line[q] <= 'z') || (line[q] >= 'A' && line[q] <= 'Z')))
+            ++q;  // unit
         return q;
     }
 
@@ -172,8 +201,10 @@ struct Css {
     {
         if (depth < kMaxDepth) {
             ++depth;
-            if (atPending) kinds |= 1u << (depth - 1);
-            else kinds &= ~(1u << (depth - 1));
+            if (atPending)
+                kinds |= 1u << (depth - 1);
+            else
+                kinds &= ~(1u << (depth - 1));
         }
         atPending = false;
         inValue = false;
@@ -188,8 +219,10 @@ struct Css {
         depth = (state >> kDepthShift) & kDepthMask;
         kinds = (state >> kKindShift) & 0x7F;
         std::size_t p = 0;
-        if (comment) p = commentBody(0);
-        else if (quote) p = stringBody(0, 0);
+        if (comment)
+            p = commentBody(0);
+        else if (quote)
+            p = stringBody(0, 0);
         static const WordTable properties(kProperties, true);
         static const WordTable colors(kColors, true);
         static const WordTable ruleLists(kRuleListAtRules, true);
@@ -250,9 +283,11 @@ struct Css {
                 } else if (c == '#' && p + 1 < n && hexDigit(static_cast<unsigned char>(line[p + 1]))) {
                     e = name(p + 1);
                     bool hex = true;
-                    for (std::size_t i = p + 1; i < e; ++i) hex = hex && hexDigit(static_cast<unsigned char>(line[i]));
+                    for (std::size_t i = p + 1; i < e; ++i)
+                        hex = hex && hexDigit(static_cast<unsigned char>(line[i]));
                     const std::size_t len = e - p - 1;
-                    out.add(p, e - p, hex && (len == 3 || len == 4 || len == 6 || len == 8) ? ColorValue : Value);
+                    out.add(p, e - p,
+                            hex && (len == 3 || len == 4 || len == 6 || len == 8) ? ColorValue : Value);
                     p = e;
                 } else if (const std::size_t url = unquotedUrl(p)) {
                     out.add(p, url - p, Value);
@@ -287,7 +322,8 @@ struct Css {
             }
         }
         State s = (comment ? kInComment : 0) | (State(quote) << kQuoteShift) | (inValue ? kInValue : 0) |
-                  (atPending ? kAtRulePending : 0) | (State(depth) << kDepthShift) | (State(kinds & 0x7F) << kKindShift);
+                  (atPending ? kAtRulePending : 0) | (State(depth) << kDepthShift) |
+                  (State(kinds & 0x7F) << kKindShift);
         return s;
     }
 };

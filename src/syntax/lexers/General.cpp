@@ -7,8 +7,14 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", clNone, Italic}, {"Identifier"}, {"ReservedWord", clNone, Bold}, {"Number"},
-    {"Space"}, {"String"}, {"Symbol"}, {"Preprocessor"},
+    {"Comment", clNone, Italic},
+    {"Identifier"},
+    {"ReservedWord", clNone, Bold},
+    {"Number"},
+    {"Space"},
+    {"String"},
+    {"Symbol"},
+    {"Preprocessor"},
 };
 
 constexpr Rule kRules[] = {

@@ -10,11 +10,28 @@ extern const Language JScript;
 
 namespace {
 
-enum A { Comment, Identifier, ReservedWord, Space, Symbol, Text, UnknownWord, Value, EscapeAmpersand, kAttrCount };
+enum A {
+    Comment,
+    Identifier,
+    ReservedWord,
+    Space,
+    Symbol,
+    Text,
+    UnknownWord,
+    Value,
+    EscapeAmpersand,
+    kAttrCount
+};
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier", kPurple}, {"ReservedWord", kNavy, Bold}, {"Space"},
-    {"Symbol", kNavy},           {"Text"},                {"UnknownWord", kRed, Bold},   {"Value", kBlue},
+    {"Comment", kGreen, Italic},
+    {"Identifier", kPurple},
+    {"ReservedWord", kNavy, Bold},
+    {"Space"},
+    {"Symbol", kNavy},
+    {"Text"},
+    {"UnknownWord", kRed, Bold},
+    {"Value", kBlue},
     {"EscapeAmpersand", kFuchsia},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
@@ -39,12 +56,19 @@ enum Opens : State { kOpensText, kOpensScript, kOpensStyle };
 constexpr int kModeShift = 16, kOpensShift = 20;
 constexpr State kSubMask = 0xFFFF;
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool nameChar(unsigned char c)
 {
-    return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.' || c >= 0x80;
+    return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.' ||
+           c >= 0x80;
 }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {
@@ -81,7 +105,8 @@ struct Html {
             if (q < n && (line[q] == 'x' || line[q] == 'X')) ++q;
         }
         const std::size_t body = q;
-        while (q < n && q - body < 32 && (nameChar(static_cast<unsigned char>(line[q])) && line[q] != ':')) ++q;
+        while (q < n && q - body < 32 && (nameChar(static_cast<unsigned char>(line[q])) && line[q] != ':'))
+            ++q;
         return q > body && q < n && line[q] == ';' ? q + 1 - p : 0;
     }
 
@@ -174,10 +199,10 @@ struct Html {
                 out.add(p, name - p, Symbol);
                 const std::size_t e = tagName(name);
                 const std::string_view tag = line.substr(name, e - name);
-                opens = closing                            ? kOpensText
+                opens = closing                           ? kOpensText
                         : equalsIgnoreCase(tag, "script") ? kOpensScript
                         : equalsIgnoreCase(tag, "style")  ? kOpensStyle
-                                                           : kOpensText;
+                                                          : kOpensText;
                 mode = kTag;
                 return e;
             }
@@ -220,8 +245,8 @@ struct Html {
         }
         if (c == '"' || c == '\'') return quoted(p, p + 1, c);  // a stray value
         std::size_t e = p + 1;
-        while (e < n && !blank(line[e]) && line[e] != '=' && line[e] != '>' && line[e] != '/' && line[e] != '"' &&
-               line[e] != '\'')
+        while (e < n && !blank(line[e]) && line[e] != '=' && line[e] != '>' && line[e] != '/' &&
+               line[e] != '"' && line[e] != '\'')
             ++e;
         out.add(p, e - p, c == '/' ? Symbol : Identifier);
         return e;
@@ -249,7 +274,9 @@ struct Html {
             return e;
         }
         std::size_t e = p + 1;
-        while (e < n && !blank(line[e]) && line[e] != '>' && line[e] != '"' && line[e] != '\'' && line[e] != '?') ++e;
+        while (e < n && !blank(line[e]) && line[e] != '>' && line[e] != '"' && line[e] != '\'' &&
+               line[e] != '?')
+            ++e;
         out.add(p, e - p, Identifier);
         return e;
     }
@@ -263,16 +290,30 @@ struct Html {
         if (mode == kValueDQ || mode == kValueSQ) p = quoted(0, 0, mode == kValueDQ ? '"' : '\'');
         while (p < n) {
             switch (mode) {
-            case kComment: p = comment(p); break;
-            case kTag:
-            case kAfterEquals: p = inTag(p); break;
-            case kScript: p = embedded(p, kJsLanguage, "</script"); break;
-            case kStyle: p = embedded(p, kCssLanguage, "</style"); break;
-            case kDeclaration: p = declaration(p); break;
-            default: mode = kText; p = text(p); break;
+                case kComment:
+                    p = comment(p);
+                    break;
+                case kTag:
+                case kAfterEquals:
+                    p = inTag(p);
+                    break;
+                case kScript:
+                    p = embedded(p, kJsLanguage, "</script");
+                    break;
+                case kStyle:
+                    p = embedded(p, kCssLanguage, "</style");
+                    break;
+                case kDeclaration:
+                    p = declaration(p);
+                    break;
+                default:
+                    mode = kText;
+                    p = text(p);
+                    break;
             }
         }
-        return (mode << kModeShift) | (opens << kOpensShift) | ((mode == kScript || mode == kStyle) ? sub : 0);
+        return (mode << kModeShift) | (opens << kOpensShift) |
+               ((mode == kScript || mode == kStyle) ? sub : 0);
     }
 };
 
@@ -290,6 +331,7 @@ extern const Language Html{
     .strings = "Value",
     .custom = lexHtml,
     .embedded = kEmbedded,
+    .id = "html",
 };
 
 }  // namespace syntax::lexers

@@ -5,8 +5,8 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Text"}, {"Section", kNavy, Bold}, {"Key", kMaroon},
-    {"Number", kBlue},           {"Space"}, {"String", kPurple},    {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Text"},  {"Section", kNavy, Bold}, {"Key", kMaroon},
+    {"Number", kBlue},           {"Space"}, {"String", kPurple},      {"Symbol"},
 };
 
 constexpr Rule kRules[] = {

@@ -1,15 +1,21 @@
 // JavaScript: template literals over lines, regular-expression literals where an operand
 // may stand, built-in objects and DOM event handler names.
-#include "syntax/Language.h"
-
 #include <algorithm>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},      {"ReservedWord", kNavy, Bold}, {"NonreservedKeyword", kDarkCyan},
-    {"Event", kPurple},          {"Number", kBlue},   {"Space"},                     {"String", kMaroon},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"NonreservedKeyword", kDarkCyan},
+    {"Event", kPurple},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
     {"Symbol"},
 };
 
@@ -63,7 +69,7 @@ bool operandExpected(std::string_view line, std::size_t pos)
 }
 
 // Long enough for any real literal; the bound keeps a line full of slashes linear.
-constexpr std::size_t kMaxRegExp = 1000;
+constexpr std::size_t kMaxRegExp = 256;
 
 std::size_t regExpLiteral(std::string_view line, std::size_t pos)
 {

@@ -5,8 +5,14 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Documentation", kTeal, Italic}, {"Identifier"},  {"InvalidSymbol", kRed, Underline},
-    {"ReservedWord", kNavy, Bold}, {"Number", kBlue},              {"Space"},       {"String", kMaroon},
+    {"Comment", kGreen, Italic},
+    {"Documentation", kTeal, Italic},
+    {"Identifier"},
+    {"InvalidSymbol", kRed, Underline},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
     {"Symbol"},
 };
 
@@ -31,7 +37,8 @@ constexpr Rule kRules[] = {
     string("\"\"\"", "String", BackslashEscape | MultiLine),
     string("\"", "String"),
     string("'", "String"),
-    number(HexPrefix | BinaryPrefix | OctalLeadingZero | Fraction | Exponent | Suffix | UnderscoreSep | LeadingDot,
+    number(HexPrefix | BinaryPrefix | OctalLeadingZero | Fraction | Exponent | Suffix | UnderscoreSep |
+               LeadingDot,
            "Number"),
     keywords("ReservedWord", kWords),
 };

@@ -6,9 +6,10 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Assembler", kGray},        {"Comment", kGreen, Italic}, {"Preprocessor", kBrown}, {"Identifier"},
-    {"ReservedWord", kNavy, Bold}, {"Number", kBlue},         {"Float", kBlue},         {"Hexadecimal", kDarkCyan},
-    {"Space"},                     {"String", kMaroon},       {"Character", kMaroon},   {"Symbol"},
+    {"Assembler", kGray}, {"Comment", kGreen, Italic},   {"Preprocessor", kBrown},
+    {"Identifier"},       {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
+    {"Float", kBlue},     {"Hexadecimal", kDarkCyan},    {"Space"},
+    {"String", kMaroon},  {"Character", kMaroon},        {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -22,7 +23,10 @@ constexpr std::string_view kWords =
     "private protected public published read readonly register reintroduce safecall sealed static "
     "stdcall stored strict unsafe varargs virtual write writeonly";
 
-bool hexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool hexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // #13 or #$0D, as many glued together as there are.
 std::size_t characterCode(std::string_view line, std::size_t pos)
@@ -52,7 +56,8 @@ std::size_t characterLiteral(std::string_view line, std::size_t pos)
     std::size_t p = pos + 1;
     if (p >= line.size() || line[p] == '\'') return 0;
     ++p;
-    while (p < line.size() && (static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) ++p;  // rest of a UTF-8 character
+    while (p < line.size() && (static_cast<unsigned char>(line[p]) & 0xC0) == 0x80)
+        ++p;  // rest of a UTF-8 character
     if (p >= line.size() || line[p] != '\'' || (p + 1 < line.size() && line[p + 1] == '\'')) return 0;
     return p + 1 - pos;
 }

@@ -25,7 +25,8 @@ constexpr std::string_view kReserved =
     "and as assert async await break class continue def del elif else except finally for from global "
     "if import in is lambda nonlocal not or pass raise return try while with yield False None True";
 
-constexpr std::string_view kNonreserved = "self cls match case type print exec __debug__ NotImplemented Ellipsis";
+constexpr std::string_view kNonreserved =
+    "self cls match case type print exec __debug__ NotImplemented Ellipsis";
 
 constexpr std::string_view kSystem =
     "abs aiter all anext any ascii bin bool breakpoint bytearray bytes callable chr classmethod compile "

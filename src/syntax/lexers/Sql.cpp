@@ -78,8 +78,8 @@ constexpr std::string_view kSqlPlus =
 
 bool nameChar(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           c == '#' || c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || c == '#' || c >= 0x80;
 }
 
 // @name, @@rowcount, :bind, &substitution; not the "::" of a cast.
@@ -87,7 +87,8 @@ std::size_t variable(std::string_view line, std::size_t pos)
 {
     std::size_t p = pos + 1;
     if (line[pos] == '@' && p < line.size() && line[p] == '@') ++p;
-    if (line[pos] == ':' && ((pos > 0 && line[pos - 1] == ':') || (p < line.size() && line[p] == ':'))) return 0;
+    if (line[pos] == ':' && ((pos > 0 && line[pos - 1] == ':') || (p < line.size() && line[p] == ':')))
+        return 0;
     if (line[pos] == '&' && p < line.size() && line[p] == '&') ++p;
     const std::size_t name = p;
     while (p < line.size() && nameChar(static_cast<unsigned char>(line[p]))) ++p;
@@ -140,7 +141,8 @@ State lexSql(const Lexer& lexer, std::string_view line, State state, Runs& out)
         if (k < runs.size() && styleOf(k) == kSpace) ++k;
         while (k < runs.size() && styleOf(k) == kIdentifier) {
             out.restyle(k, kTableName);
-            if (k + 2 < runs.size() && styleOf(k + 1) == kSymbol && text(k + 1) == "." && styleOf(k + 2) == kIdentifier)
+            if (k + 2 < runs.size() && styleOf(k + 1) == kSymbol && text(k + 1) == "." &&
+                styleOf(k + 2) == kIdentifier)
                 k += 2;
             else
                 break;

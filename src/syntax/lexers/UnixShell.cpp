@@ -7,11 +7,28 @@
 namespace syntax::lexers {
 namespace {
 
-enum A { Comment, Identifier, ReservedWord, SecondReservedWord, Number, Space, String, Symbol, Variable, kAttrCount };
+enum A {
+    Comment,
+    Identifier,
+    ReservedWord,
+    SecondReservedWord,
+    Number,
+    Space,
+    String,
+    Symbol,
+    Variable,
+    kAttrCount
+};
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic},   {"Identifier"},    {"ReservedWord", kNavy, Bold}, {"SecondReservedWord", kDarkCyan},
-    {"Number", kBlue},             {"Space"},         {"String", kMaroon},           {"Symbol"},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"SecondReservedWord", kDarkCyan},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
     {"Variable", kPurple},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
@@ -40,9 +57,18 @@ State wordHash(std::string_view w)
     return (h ^ (h >> 24)) & 0xFFFFFF;
 }
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9'); }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool nameChar(unsigned char c)
+{
+    return nameStart(c) || (c >= '0' && c <= '9');
+}
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 // Characters that end a word.
 bool meta(char c)
 {
@@ -73,7 +99,8 @@ struct Shell {
             while (e < n && nameChar(static_cast<unsigned char>(line[e]))) ++e;
             return e - p;
         }
-        if ((c >= '0' && c <= '9') || std::string_view("@#?$!*-_").find(char(c)) != std::string_view::npos) return 2;
+        if ((c >= '0' && c <= '9') || std::string_view("@#?$!*-_").find(char(c)) != std::string_view::npos)
+            return 2;
         return 0;
     }
 
@@ -132,8 +159,8 @@ struct Shell {
         std::string word;
         bool literal = false;
         std::size_t k = w;
-        while (k < n && !blank(line[k]) && line[k] != ';' && line[k] != '|' && line[k] != '&' && line[k] != '<' &&
-               line[k] != '>' && line[k] != ')') {
+        while (k < n && !blank(line[k]) && line[k] != ';' && line[k] != '|' && line[k] != '&' &&
+               line[k] != '<' && line[k] != '>' && line[k] != ')') {
             const char c = line[k];
             if (c == '\'' || c == '"') {
                 literal = true;
@@ -153,7 +180,8 @@ struct Shell {
         k = std::min(k, n);
         if (word.empty()) return w;
         out.add(w, k - w, String);
-        hereDoc = kHereDoc | (strip ? kStripTabs : 0) | (literal ? kLiteral : 0) | (wordHash(word) << kHashShift);
+        hereDoc =
+            kHereDoc | (strip ? kStripTabs : 0) | (literal ? kLiteral : 0) | (wordHash(word) << kHashShift);
         return k;
     }
 
@@ -197,9 +225,12 @@ struct Shell {
         if (state & kHereDoc) return hereDocLine(state) ? 0 : state;
         quote = int(state & kQuoteMask);
         std::size_t p = 0;
-        if (quote == 1) p = quoted(0, 0, '"');
-        else if (quote == 2) p = singleQuoted(0, 0);
-        else if (quote == 3) p = quoted(0, 0, '`');
+        if (quote == 1)
+            p = quoted(0, 0, '"');
+        else if (quote == 2)
+            p = singleQuoted(0, 0);
+        else if (quote == 3)
+            p = quoted(0, 0, '`');
         static const WordTable reserved(kReserved, false);
         static const WordTable second(kSecond, false);
         bool commandPosition = true;  // keywords count where a command may start
@@ -251,11 +282,16 @@ struct Shell {
                 bool digits = true;
                 for (char d : word) digits = digits && d >= '0' && d <= '9';
                 int attr = Identifier;
-                if (digits) attr = Number;
-                else if (e < n && line[e] == '=' && nameStart(static_cast<unsigned char>(word[0]))) attr = Variable;
-                else if (commandPosition && reserved.contains(word)) attr = ReservedWord;
-                else if (reserved.contains(word) && (word == "in" || word == "do" || word == "then")) attr = ReservedWord;
-                else if (commandPosition && second.contains(word)) attr = SecondReservedWord;
+                if (digits)
+                    attr = Number;
+                else if (e < n && line[e] == '=' && nameStart(static_cast<unsigned char>(word[0])))
+                    attr = Variable;
+                else if (commandPosition && reserved.contains(word))
+                    attr = ReservedWord;
+                else if (reserved.contains(word) && (word == "in" || word == "do" || word == "then"))
+                    attr = ReservedWord;
+                else if (commandPosition && second.contains(word))
+                    attr = SecondReservedWord;
                 out.add(p, e - p, attr);
                 commandPosition = attr == ReservedWord && word != "in" && word != "function";
                 p = e;

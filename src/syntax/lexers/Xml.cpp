@@ -7,8 +7,20 @@ namespace syntax::lexers {
 namespace {
 
 enum A {
-    ElementName, Text, Whitespace, EntityReference, ProcessingInstruction, CData, Comment, Doctype,
-    AttributeName, NamespaceAttributeName, AttributeValue, NamespaceAttributeValue, Symbol, kAttrCount
+    ElementName,
+    Text,
+    Whitespace,
+    EntityReference,
+    ProcessingInstruction,
+    CData,
+    Comment,
+    Doctype,
+    AttributeName,
+    NamespaceAttributeName,
+    AttributeValue,
+    NamespaceAttributeValue,
+    Symbol,
+    kAttrCount
 };
 
 constexpr Attribute kAttrs[] = {
@@ -34,9 +46,18 @@ enum Mode : State { kText, kComment, kCData, kPI, kDoctype, kTag, kValueDQ, kVal
 constexpr State kModeMask = 0xF, kNamespace = 1 << 4, kSubset = 1 << 5;
 constexpr int kQuoteShift = 6;
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80; }
-bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
+bool nameChar(unsigned char c)
+{
+    return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 struct Xml {
     std::string_view line;
@@ -201,21 +222,38 @@ struct Xml {
         quote = "\0\"'"[(state >> kQuoteShift) & 3];
         std::size_t p = 0;
         switch (mode) {
-        case kComment: p = until(0, "-->", Comment); break;
-        case kCData: p = until(0, "]]>", CData); break;
-        case kPI: p = until(0, "?>", ProcessingInstruction); break;
-        case kDoctype: p = doctype(0); break;
-        case kValueDQ: p = value(0, 0, '"'); break;
-        case kValueSQ: p = value(0, 0, '\''); break;
-        default: break;
+            case kComment:
+                p = until(0, "-->", Comment);
+                break;
+            case kCData:
+                p = until(0, "]]>", CData);
+                break;
+            case kPI:
+                p = until(0, "?>", ProcessingInstruction);
+                break;
+            case kDoctype:
+                p = doctype(0);
+                break;
+            case kValueDQ:
+                p = value(0, 0, '"');
+                break;
+            case kValueSQ:
+                p = value(0, 0, '\'');
+                break;
+            default:
+                break;
         }
         while (p < n) {
-            if (mode == kTag || mode == kAfterEquals) p = tag(p);
-            else if (mode == kDoctype) p = doctype(p);
-            else p = text(p);
+            if (mode == kTag || mode == kAfterEquals)
+                p = tag(p);
+            else if (mode == kDoctype)
+                p = doctype(p);
+            else
+                p = text(p);
         }
         const State q = quote == '"' ? 1 : quote == '\'' ? 2 : 0;
-        return mode | (ns ? kNamespace : 0) | (subset ? kSubset : 0) | (mode == kDoctype ? q << kQuoteShift : 0);
+        return mode | (ns ? kNamespace : 0) | (subset ? kSubset : 0) |
+               (mode == kDoctype ? q << kQuoteShift : 0);
     }
 };
 
