@@ -58,6 +58,7 @@ void TMain::FormCreate()
     // dropping files and replacing with confirmation exist.
     appath = QCoreApplication::applicationDirPath() + u'/';
     MyLoadSettings();
+    MySynAtStartup();
     MyListLanguages();
     MyParseCmdLine();
 }

@@ -165,6 +165,12 @@ public:
     }
 
     std::uint64_t lexedCount() const { return m_linesLexed; }
+    void forget()
+    {
+        dropTail();
+        m_before.valid = false;
+        if (m_edit) m_knownLength = length();
+    }
 
     int styleAt(long position)
     {
@@ -318,6 +324,11 @@ bool attachHighlighter(TSynCustomHighlighter& highlighter, platform::TSynEdit& e
     if (!ensureStyledDocument(edit)) return false;
     highlighter.SetBinding(std::make_unique<SynStyler>(highlighter, edit));
     return true;
+}
+
+void forgetStyledLines(TSynCustomHighlighter* highlighter)
+{
+    if (auto* styler = highlighter ? dynamic_cast<SynStyler*>(highlighter->binding()) : nullptr) styler->forget();
 }
 
 std::uint64_t linesLexed(TSynCustomHighlighter* highlighter)

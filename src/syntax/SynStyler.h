@@ -22,6 +22,11 @@ bool attachHighlighter(TSynCustomHighlighter& highlighter, platform::TSynEdit& e
 // attached. With IsCommentStyle / IsStringStyle this tells whether a bracket is code.
 int lexerStyleAt(TSynCustomHighlighter* highlighter, long position);
 
+// After changes made with Scintilla's change notifications off (SCI_SETMODEVENTMASK 0):
+// the styler no longer trusts which lines it had styled. Scintilla's own end of styling
+// already moved back to the first change.
+void forgetStyledLines(TSynCustomHighlighter* highlighter);
+
 // Lines lexed so far by the highlighter's styler: what an edit costs, for tests and benchmarks.
 std::uint64_t linesLexed(TSynCustomHighlighter* highlighter);
 

@@ -190,6 +190,31 @@ TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
     }
 }
 
+// A batch of replacements made with change notifications off, of the same length as what
+// they replace: nothing the styler sees tells it the text changed, until it is told.
+TEST(SynStyler, ChangesMadeUnseenAreForgottenOnRequest)
+{
+    QByteArray text;
+    for (int i = 0; i < 200; ++i) text += "int a" + QByteArray::number(i) + ";\r\n";
+    auto edit = editWith(text);
+    TSynCppSyn h;
+    ASSERT_TRUE(attachHighlighter(h, *edit));
+    platform::TSynEdit& e = *edit;
+    styleAll(e);
+    // A letter typed on line 10 as usual: the lines after it are known to be unchanged...
+    e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(send(e, Sci::SCI_POSITIONFROMLINE, 10)), "x");
+    const long mask = send(e, Sci::SCI_GETMODEVENTMASK);
+    send(e, Sci::SCI_SETMODEVENTMASK, 0);
+    // ... until "int" on line 150 becomes "/*t" unseen, opening a comment to the end.
+    const long at150 = send(e, Sci::SCI_POSITIONFROMLINE, 150);
+    send(e, Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(at150), at150 + 2);
+    e.SendScintilla(Sci::SCI_REPLACETARGET, 2UL, "/*");
+    send(e, Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    forgetStyledLines(&h);
+    styleAll(e);
+    EXPECT_EQ(firstWrongStyle(e, h.lexer()), -1);
+}
+
 TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)
 {
     const QByteArray text = sample("python.py");

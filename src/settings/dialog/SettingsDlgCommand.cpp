@@ -29,15 +29,6 @@ settings::Settings liveState(const TMain& main)
     return s;
 }
 
-// The extension as a file-name routine returns it: from the last dot of the name, dot
-// included; empty without one.
-QString extensionOf(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 void createTrayIcon(TMain& main)
 {
     QIcon icon = main.windowIcon();
@@ -77,16 +68,7 @@ void TMain::N32Click(QObject*)
     s.statusbar = !Status->isHidden();
     MySyncViewMenus();
 
-    QAction* syntax = Item(QStringLiteral("N74"));
-    if (s.synhighlight) {
-        if (!MyFileName.isEmpty() && QFileInfo::exists(MyFileName))
-            MySynByExt(extensionOf(MyFileName));
-        else
-            MyApplySyn(0);
-    } else {
-        MyApplySyn(-1);
-    }
-    if (syntax) syntax->setEnabled(s.synhighlight);
+    MySynAfterSettings();
 
     if (!s.hidetotray && jvtic) {
         delete jvtic;

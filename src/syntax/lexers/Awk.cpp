@@ -24,7 +24,8 @@ constexpr std::string_view kVariables =
     "ARGC ARGIND ARGV BINMODE CONVFMT ENVIRON ERRNO FIELDWIDTHS FILENAME FNR FPAT FS IGNORECASE LINT NF NR "
     "OFMT OFS ORS PREC PROCINFO RLENGTH ROUNDMODE RS RSTART RT SUBSEP SYMTAB TEXTDOMAIN";
 
-// "/regex/" where an operand may begin: after an operator, a bracket, a comma or nothing.
+// "/regex/" where an operand may begin: after an operator, a bracket, a comma or nothing,
+// where a "/" cannot divide.
 std::size_t regex(std::string_view line, std::size_t pos)
 {
     std::size_t b = pos;
@@ -38,7 +39,7 @@ std::size_t regex(std::string_view line, std::size_t pos)
         else if (c == ']') inClass = false;
         else if (c == '/' && !inClass) return p + 1 - pos;
     }
-    return 0;
+    return line.size() - pos;  // unclosed: the rest of the line (and no second look at each "/")
 }
 
 // $0, $12; "$NF" leaves the name to the variable list.

@@ -15,22 +15,10 @@ constexpr Attribute kAttrs[] = {
 };
 
 constexpr std::string_view kWords =
-    "abort.transaction and as at based boolean break by case commit.transaction const continue "
-    "db.retry.point default domain double else empty end endcase endfor endif endselect endwhile "
-    "extern false fixed for from function global goto group having if in is long mb mod not null on "
-    "or order ref repeat return select selectdo selectempty selecterror selectbind static step string "
-    "table then to true until void where while with rows "
-    // event sections
-    "declaration functions before.program after.program after.update.db.commit before.display.object "
-    "before.choice on.choice after.choice before.field after.field before.input after.input "
-    "before.display after.display before.checks check.input on.input when.field.changes before.zoom "
-    "after.zoom main.table.io before.read after.read before.write after.write before.rewrite "
-    "after.rewrite before.delete after.delete read.view before.print after.form.read";
+    "and or not if then else endif while endwhile for endfor step to repeat until return function extern long double string domain table select from where selectdo endselect case endcase default goto true false null declaration functions before.program after.program before.field after.field";
 
 constexpr std::string_view kVariables =
-    "actual.occ attr.input attr.oldvalue attr.zoomcode choice curr.key do.occ e filled.occ "
-    "language$ logname$ max.occ prog.name$ skip.io update.status zoom.to$ zoomreturn$ to.update "
-    "g.zoom.process";
+    "e prog.name$ logname$";
 
 bool lower(char c) { return c >= 'a' && c <= 'z'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }

@@ -14,29 +14,16 @@ constexpr Attribute kAttrs[] = {
 };
 
 constexpr std::string_view kReserved =
-    "allentities allproducts allproperties allqualityproperties allsuppliers begin block case "
-    "category client constants continue country definition else emptysheet end entitycode execute "
-    "flow fold globalconstants globals globalvariables groupdown groupfooter groupheader groupkey "
-    "groupup if include language loop lowerlevelstoo matching member merge metaflow of options "
-    "organisation output param parent pdriver printer propertygroup repeat repeatcount reportlevel "
-    "root skipempty sortdown sortkey sortup stroptions sum supplier suppliesofmembers then usedby "
-    "variables varoptions while";
+    "begin end if then else while repeat loop case of include param options output variables constants globals sum";
 
 constexpr std::string_view kSql =
-    "distinct_execute sql_add sql_asfloat sql_asstring sql_create sql_dump sql_eof sql_execute "
-    "sql_free sql_mladd sql_mlmultiadd sql_next sql_setvar";
+    "sql_execute sql_next sql_eof";
 
 constexpr std::string_view kSpecial =
-    "v_date v_false v_nonereal v_par_language v_par_language_count v_par_language_fields v_time v_true";
+    "v_true v_false v_date v_time";
 
 constexpr std::string_view kSystem =
-    "assign centerstr charreplacestr charrlenstr charrllenstr chr copyfile decr divide equalstring "
-    "equalvalue fileappend fileassign fileclose filecopy filedate filedelete fileend fileexists "
-    "filereadln filereset filerewrite filesize filesort filetime filewriteln filterstr firstinstance "
-    "foreign incr lastinstance leftstr length llenstr local locasestr ltrunc messagedlg midstr multiply "
-    "nextinstance nextrepeatinstance parseinc previnstance prevrepeatinstance printfile rastr raval "
-    "readinstance readrepeatinstance rightstr rlenstr round showmessage sqr stripstr strpos subtract "
-    "trunc upcasestr zerorlenstr";
+    "chr length round trunc copyfile fileexists showmessage";
 
 bool nameChar(char c)
 {

@@ -19,14 +19,11 @@ constexpr bool same(const char* a, const char* b)
 constexpr Attribute A(const char* name)
 {
     if (same(name, "Comment")) return {name, kGreen, Italic};
-    if (same(name, "ReservedWord") || same(name, "Key")) return {name, kNavy, Bold};
+    if (same(name, "ReservedWord")) return {name, kNavy, Bold};
     if (same(name, "Number")) return {name, kBlue};
     if (same(name, "String") || same(name, "Character")) return {name, kMaroon};
-    if (same(name, "Preprocessor") || same(name, "Directive")) return {name, kBrown};
+    if (same(name, "Preprocessor")) return {name, kBrown};
     if (same(name, "Variable")) return {name, kPurple};
-    if (same(name, "Section")) return {name, kNavy, Bold};
-    if (same(name, "TeX-Command")) return {name, kNavy, Bold};
-    if (same(name, "MathMode")) return {name, kTeal};
     return {name};
 }
 
@@ -38,15 +35,6 @@ constexpr auto kWordLine = AtFirstNonBlank | IgnoreCase | WordEnd;
 #define LANGUAGE(Name, caption, ...)                                                                   \
     extern const Language Name{.name = caption, .attributes = k##Name##Attrs, .rules = k##Name##Rules, \
                                __VA_ARGS__};
-
-namespace {
-constexpr Attribute kRubyAttrs[] = {A("Comment"), A("Identifier"), A("ReservedWord"), A("SecondReservedWord"),
-                                    A("Number"),  A("Space"),      A("String"),       A("Symbol")};
-constexpr Rule kRubyRules[] = {lineComment("#", "Comment"), block("=begin", "=end", "Comment", AtLineStart),
-                               string("\"", "String", BackslashEscape | MultiLine),
-                               string("'", "String", BackslashEscape | MultiLine), number(kCNumbers, "Number")};
-}  // namespace
-LANGUAGE(Ruby, "Ruby", .comments = "Comment", .strings = "String")
 
 namespace {
 constexpr Attribute kClipperAttrs[] = {A("Comment"), A("Identifier"), A("ReservedWord"), A("Number"),

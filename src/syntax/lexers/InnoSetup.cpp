@@ -25,15 +25,16 @@ constexpr std::string_view kPascalWords =
 bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // {app}, {cm:Launch,My App}, {code:GetDir|{pf}}: up to the brace that closes the first.
-// Constants are short; looking no further keeps a line of unclosed braces linear.
+// Constants are short and shallow; giving up early keeps a line of open braces linear.
 std::size_t constant(std::string_view line, std::size_t pos)
 {
-    constexpr std::size_t kLongest = 1024;
+    constexpr std::size_t kLongest = 256;
+    constexpr int kDeepest = 4;
     if (pos + 1 >= line.size() || line[pos + 1] == '{') return 0;  // "{{" is a brace
     int depth = 0;
     for (std::size_t p = pos; p < line.size() && p - pos < kLongest; ++p) {
-        if (line[p] == '{') ++depth;
-        else if (line[p] == '}' && --depth == 0) return p + 1 - pos;
+        if (line[p] == '{' && ++depth > kDeepest) return 0;
+        if (line[p] == '}' && --depth == 0) return p + 1 - pos;
     }
     return 0;
 }
@@ -181,10 +182,10 @@ State lexInno(const Lexer& lexer, std::string_view line, State state, Runs& out)
                           (name[2] | 0x20) == 'd' && (name[3] | 0x20) == 'e';
         return code ? kInCode : 0;
     }
+    static const Lexer& code = Lexer::of(kCode);
     thread_local Runs runs;
     runs.clear();
-    const State next = inCode ? Lexer::of(kCode).highlightRules(line, inner, runs) | kInCode
-                              : lexer.highlightRules(line, inner, runs);
+    const State next = inCode ? code.highlightRules(line, inner, runs) | kInCode : lexer.highlightRules(line, inner, runs);
     addWithConstants(line, runs, inCode ? std::string_view::npos : directiveValue(line, runs), out);
     return next;
 }

@@ -46,24 +46,25 @@ bool nameChar(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-// References are short; looking no further keeps a line of unclosed braces linear.
-constexpr std::size_t kLongest = 2048;
-
-// {&Name}: a preprocessor name's value.
+// {&Name}, {&*}, {&1}: a preprocessor name's value.
 std::size_t preprocessorName(std::string_view line, std::size_t pos)
 {
     if (pos + 2 >= line.size() || line[pos + 1] != '&') return 0;
-    const std::size_t close = line.substr(pos, kLongest).find('}');
-    return close == std::string_view::npos ? 0 : close + 1;
+    std::size_t p = pos + 2;
+    while (p < line.size() && (nameChar(line[p]) || line[p] == '*')) ++p;
+    return p > pos + 2 && p < line.size() && line[p] == '}' ? p + 1 - pos : 0;
 }
 
 // {file.i &arg = "x" {&Name}}: an include reference with its arguments, braces nested.
+// References are short and shallow; giving up early keeps a line of open braces linear.
 std::size_t includeReference(std::string_view line, std::size_t pos)
 {
+    constexpr std::size_t kLongest = 2048;
+    constexpr int kDeepest = 4;
     int depth = 0;
     for (std::size_t p = pos; p < line.size() && p - pos < kLongest; ++p) {
-        if (line[p] == '{') ++depth;
-        else if (line[p] == '}' && --depth == 0) return p + 1 - pos;
+        if (line[p] == '{' && ++depth > kDeepest) return 0;
+        if (line[p] == '}' && --depth == 0) return p + 1 - pos;
     }
     return 0;
 }

@@ -67,7 +67,7 @@ std::size_t variable(std::string_view line, std::size_t pos)
     std::size_t p = pos + 1;
     if (p < line.size() && line[p] == '{') {
         const std::size_t close = line.find('}', p);
-        return close == std::string_view::npos ? 0 : close + 1 - pos;
+        return (close == std::string_view::npos ? line.size() : close + 1) - pos;
     }
     while (p < line.size() && (nameChar(line[p]) || (line[p] == ':' && p + 1 < line.size() && line[p + 1] == ':')))
         p += line[p] == ':' ? 2 : 1;
