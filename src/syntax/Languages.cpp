@@ -1,5 +1,4 @@
-// The language of each catalogue row. Each name is defined by one file of lexers/ (or, for
-// a language not written yet, by lexers/Fallbacks.cpp).
+// The language of each catalogue row. Each name is defined by one file of lexers/.
 #include "syntax/Catalogue.h"
 #include "syntax/Highlighter.h"
 

@@ -6,9 +6,9 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"InternalFunction", kTeal}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},      {"String", kMaroon},          {"Symbol"},
-    {"SystemValue", kPurple},
+    {"Comment", kGreen, Italic},   {"Identifier"},    {"InternalFunction", kTeal},
+    {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},           {"Symbol"},        {"SystemValue", kPurple},
 };
 
 constexpr std::string_view kReserved =
@@ -30,14 +30,19 @@ std::size_t regex(std::string_view line, std::size_t pos)
 {
     std::size_t b = pos;
     while (b > 0 && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
-    if (b > 0 && std::string_view("(,~!&|{};:?=<>+-*%^").find(line[b - 1]) == std::string_view::npos) return 0;
+    if (b > 0 && std::string_view("(,~!&|{};:?=<>+-*%^").find(line[b - 1]) == std::string_view::npos)
+        return 0;
     bool inClass = false;
     for (std::size_t p = pos + 1; p < line.size(); ++p) {
         const char c = line[p];
-        if (c == '\\') ++p;
-        else if (c == '[') inClass = true;
-        else if (c == ']') inClass = false;
-        else if (c == '/' && !inClass) return p + 1 - pos;
+        if (c == '\\')
+            ++p;
+        else if (c == '[')
+            inClass = true;
+        else if (c == ']')
+            inClass = false;
+        else if (c == '/' && !inClass)
+            return p + 1 - pos;
     }
     return line.size() - pos;  // unclosed: the rest of the line (and no second look at each "/")
 }

@@ -1,8 +1,8 @@
 // MS-DOS and Windows batch files: "rem" and "::" comment lines, labels, commands, and the
 // variables of every form (%PATH%, %1, %~dp0, %%i, %date:~0,2%, !delayed!).
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
@@ -19,7 +19,10 @@ constexpr std::string_view kKeys =
     "time title type ver verify vol enableextensions disableextensions enabledelayedexpansion "
     "disabledelayedexpansion xcopy robocopy find findstr more sort timeout where";
 
-bool alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool alnum(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 // %1 %* %~dp0 %%i %%~nxf %NAME% %date:~0,2%
 std::size_t percentVariable(std::string_view line, std::size_t pos)

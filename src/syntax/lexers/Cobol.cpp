@@ -2,23 +2,43 @@
 // indicator ("*" and "/" comment lines, "D" debugging lines, "-" continuations, "$"
 // directives), 8-72 the code, where names starting in area A (columns 8-11) are
 // paragraph, section and level-01 names, and 73 on the tag area.
-#include "syntax/Lexer.h"
-
 #include <cctype>
+
+#include "syntax/Lexer.h"
 
 namespace syntax::lexers {
 namespace {
 
 enum A {
-    Comment, Identifier, AreaAIdentifier, Preprocessor, ReservedWord, Number, Booleanvalue, Space, String,
-    SequenceNumberArea, IndicatorArea, TagArea, DebuggingLines, kAttrCount
+    Comment,
+    Identifier,
+    AreaAIdentifier,
+    Preprocessor,
+    ReservedWord,
+    Number,
+    Booleanvalue,
+    Space,
+    String,
+    SequenceNumberArea,
+    IndicatorArea,
+    TagArea,
+    DebuggingLines,
+    kAttrCount
 };
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},         {"Area_A_Identifier", kTeal, Bold},
-    {"Preprocessor", kBrown},    {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Booleanvalue", kPurple},   {"Space"},              {"String", kMaroon},
-    {"SequenceNumberArea", kGray}, {"IndicatorArea", kFuchsia}, {"TagArea", kGray},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"Area_A_Identifier", kTeal, Bold},
+    {"Preprocessor", kBrown},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Booleanvalue", kPurple},
+    {"Space"},
+    {"String", kMaroon},
+    {"SequenceNumberArea", kGray},
+    {"IndicatorArea", kFuchsia},
+    {"TagArea", kGray},
     {"DebuggingLines", kOlive},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
@@ -59,7 +79,8 @@ constexpr std::string_view kWords =
 constexpr std::string_view kFigurative =
     "high-value high-values low-value low-values null nulls space spaces zero zeroes zeros";
 
-constexpr std::string_view kDirectives = "basis cbl copy eject process ready replace reset skip1 skip2 skip3 title";
+constexpr std::string_view kDirectives =
+    "basis cbl copy eject process ready replace reset skip1 skip2 skip3 title";
 
 constexpr int kAreaA = 7, kAreaB = 11, kCodeEnd = 72;
 

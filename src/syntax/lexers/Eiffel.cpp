@@ -39,8 +39,12 @@ constexpr std::string_view kLace =
 
 constexpr Rule percentString(std::string_view open, std::string_view close, std::uint32_t flags)
 {
-    return {.kind = RuleKind::String, .open = open, .close = close, .attr = "String",
-            .flags = BackslashEscape | flags, .escape = '%'};
+    return {.kind = RuleKind::String,
+            .open = open,
+            .close = close,
+            .attr = "String",
+            .flags = BackslashEscape | flags,
+            .escape = '%'};
 }
 
 constexpr Rule kRules[] = {

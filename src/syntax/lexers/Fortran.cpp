@@ -1,16 +1,16 @@
 // Fortran, fixed and free form: "!" comments anywhere, "C" and "*" comment lines of the
 // fixed form in column 1, dotted operators (.and., .eq., .true.), and numbers with a
 // "d" exponent or a kind ("1.5d0", "2.0_dp").
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -27,8 +27,14 @@ constexpr std::string_view kWords =
     "select sequence stop submodule subroutine sync target then to type use value volatile wait where "
     "while write";
 
-bool alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool alpha(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // .and. .eqv. .true. and the like: letters between two dots.
 std::size_t dottedOperator(std::string_view line, std::size_t pos)
@@ -43,7 +49,8 @@ std::size_t number(std::string_view line, std::size_t pos)
 {
     const std::size_t n = line.size();
     std::size_t p = pos;
-    if (pos > 0 && (std::isalnum(static_cast<unsigned char>(line[pos - 1])) || line[pos - 1] == '_')) return 0;
+    if (pos > 0 && (std::isalnum(static_cast<unsigned char>(line[pos - 1])) || line[pos - 1] == '_'))
+        return 0;
     while (p < n && digit(line[p])) ++p;
     if (p < n && line[p] == '.' && !(p > pos && dottedOperator(line, p))) {
         ++p;

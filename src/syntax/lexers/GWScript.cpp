@@ -7,8 +7,9 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},   {"IllegalChar", kRed, Underline}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},        {"String", kMaroon},              {"Symbol"},
+    {"Comment", kGreen, Italic},   {"Identifier"},    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},           {"Symbol"},
 };
 
 constexpr std::string_view kWords = "bool break char do else false for if int return string true while";

@@ -1,28 +1,30 @@
 // KiXtart logon scripts: ";" comments, strings in either quote (no escapes), $variables,
 // @macros and the built-in functions as "miscellaneous", commands and statements as keys,
 // &hex numbers and :labels.
-#include "syntax/Language.h"
-
 #include <algorithm>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"Key", kNavy, Bold}, {"Miscellaneous", kTeal},
-    {"Number", kBlue},           {"Space"},      {"String", kMaroon},  {"Symbol"},
-    {"Variable", kPurple},
+    {"Comment", kGreen, Italic}, {"Identifier"},    {"Key", kNavy, Bold},
+    {"Miscellaneous", kTeal},    {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},        {"Variable", kPurple},
 };
 
 constexpr std::string_view kKeys =
     "and beep big break call case cd cls color cookie1 copy debug del dim display do each else endfunction "
     "endif endselect endwhile exit flushkb for function get gets global go gosub goto if in include loop "
-    "md move next not off on or password play quit rd return run select set setl setm settime shell sleep small "
+    "md move next not off on or password play quit rd return run select set setl setm settime shell sleep "
+    "small "
     "step then to until use while";
 
 constexpr std::string_view kFunctions =
     "abs addkey addprinterconnection addprogramgroup addprogramitem asc ascan at backupeventlog box "
-    "cdbl chr cint cleareventlog close comparefiletimes createobject cstr dectohex delkey delprinterconnection "
+    "cdbl chr cint cleareventlog close comparefiletimes createobject cstr dectohex delkey "
+    "delprinterconnection "
     "delprogramgroup delprogramitem deltree delvalue dir enumgroup enumipinfo enumkey enumlocalgroup "
     "enumvalue execute exist existkey expandenvironmentvars fix formatnumber freefilehandle getdiskspace "
     "getfileattr getfilesize getfiletime getfileversion getobject iif ingroup instr instrrev int "
@@ -32,8 +34,14 @@ constexpr std::string_view kFunctions =
     "setsystemstate settitle setwallpaper showprogramgroup shutdown sidtoname split srnd substr trim "
     "ubound ucase unloadhive val vartype vartypename writeline writeprofilestring writevalue";
 
-bool hexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
-bool nameChar(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_'; }
+bool hexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+}
+bool nameChar(char c)
+{
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_';
+}
 
 std::size_t name(std::string_view line, std::size_t pos)  // $name, @macro
 {

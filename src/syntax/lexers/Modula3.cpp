@@ -1,17 +1,24 @@
 // Modula-3: nested (* *) comments, <* *> pragmas, upper-case keywords apart from the
 // reserved identifiers (types, constants, built-in procedures), based numbers (16_FF),
 // and a text or character literal left open at the line's end shown as an error.
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},  {"Key", kNavy, Bold}, {"Number", kBlue},
-    {"Preprocessor", kBrown},    {"ReservedWord", kDarkCyan}, {"Space"}, {"String", kMaroon},
-    {"Symbol"},                  {"SyntaxError", kRed, Underline},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"Key", kNavy, Bold},
+    {"Number", kBlue},
+    {"Preprocessor", kBrown},
+    {"ReservedWord", kDarkCyan},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"SyntaxError", kRed, Underline},
 };
 
 constexpr std::string_view kKeys =
@@ -30,13 +37,18 @@ std::size_t literal(std::string_view line, std::size_t pos)
 {
     const char quote = line[pos];
     for (std::size_t p = pos + 1; p < line.size(); ++p) {
-        if (line[p] == '\\') ++p;
-        else if (line[p] == quote) return p + 1 - pos;
+        if (line[p] == '\\')
+            ++p;
+        else if (line[p] == quote)
+            return p + 1 - pos;
     }
     return 0;
 }
 
-std::size_t restOfLine(std::string_view line, std::size_t pos) { return line.size() - pos; }
+std::size_t restOfLine(std::string_view line, std::size_t pos)
+{
+    return line.size() - pos;
+}
 
 // 42, 16_FFFF, 2_1010, 3.14, 1.0E-3, 2.5D0, 1.0X2.
 std::size_t number(std::string_view line, std::size_t pos)
@@ -53,8 +65,8 @@ std::size_t number(std::string_view line, std::size_t pos)
     if (p + 1 < n && line[p] == '.' && digit(p + 1)) {  // not the ".." of a range
         p += 1;
         while (digit(p)) ++p;
-        if (p < n && (line[p] == 'E' || line[p] == 'e' || line[p] == 'D' || line[p] == 'd' || line[p] == 'X' ||
-                      line[p] == 'x')) {
+        if (p < n && (line[p] == 'E' || line[p] == 'e' || line[p] == 'D' || line[p] == 'd' ||
+                      line[p] == 'X' || line[p] == 'x')) {
             std::size_t q = p + 1;
             if (q < n && (line[q] == '+' || line[q] == '-')) ++q;
             if (digit(q)) {
@@ -67,12 +79,9 @@ std::size_t number(std::string_view line, std::size_t pos)
 }
 
 constexpr Rule kRules[] = {
-    block("(*", "*)", "Comment", Nested),
-    block("<*", "*>", "Preprocessor"),
-    custom("\"'", literal, "String"),
-    custom("\"'", restOfLine, "SyntaxError"),
-    custom("0-9", number, "Number"),
-    keywords("Key", kKeys),
+    block("(*", "*)", "Comment", Nested), block("<*", "*>", "Preprocessor"),
+    custom("\"'", literal, "String"),     custom("\"'", restOfLine, "SyntaxError"),
+    custom("0-9", number, "Number"),      keywords("Key", kKeys),
     keywords("ReservedWord", kReserved),
 };
 

@@ -8,12 +8,33 @@
 namespace syntax::lexers {
 namespace {
 
-enum A { Comment, Identifier, IllegalChar, ReservedWord, Number, Operator, Pragma, Space, String, Symbol, Variable, kAttrCount };
+enum A {
+    Comment,
+    Identifier,
+    IllegalChar,
+    ReservedWord,
+    Number,
+    Operator,
+    Pragma,
+    Space,
+    String,
+    Symbol,
+    Variable,
+    kAttrCount
+};
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},   {"IllegalChar", kRed, Underline}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Operator", kNavy}, {"Pragma", kBrown, Bold},      {"Space"},
-    {"String", kMaroon},         {"Symbol"},       {"Variable", kPurple},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Operator", kNavy},
+    {"Pragma", kBrown, Bold},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Variable", kPurple},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
 
@@ -25,7 +46,8 @@ constexpr std::string_view kWords =
     "pop shift unshift splice reverse sort keys values each exists delete map grep scalar ref bless exit "
     "sleep time localtime gmtime system exec fork wait waitpid kill abs int sqrt sin cos atan2 exp log hex "
     "oct rand srand pack unpack lock tie untie tied caller chdir mkdir rmdir unlink rename opendir readdir "
-    "closedir stat lstat chmod chown utime glob select format write sprintf local continue given when default";
+    "closedir stat lstat chmod chown utime glob select format write sprintf local continue given when "
+    "default";
 
 constexpr std::string_view kOperators = "lt gt le ge eq ne cmp and or not xor x";
 
@@ -44,29 +66,51 @@ constexpr State kInterpolates = 1u << 17, kNeedOpen = 1u << 18;
 constexpr State kIndented = 1u << 3, kLiteral = 1u << 4;
 constexpr int kHashShift = 8;
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
-bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool nameChar(unsigned char c)
+{
+    return nameStart(c) || (c >= '0' && c <= '9');
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 char closing(char open)
 {
     switch (open) {
-    case '(': return ')';
-    case '[': return ']';
-    case '{': return '}';
-    case '<': return '>';
-    default: return open;
+        case '(':
+            return ')';
+        case '[':
+            return ']';
+        case '{':
+            return '}';
+        case '<':
+            return '>';
+        default:
+            return open;
     }
 }
 char opening(char close)
 {
     switch (close) {
-    case ')': return '(';
-    case ']': return '[';
-    case '}': return '{';
-    case '>': return '<';
-    default: return 0;
+        case ')':
+            return '(';
+        case ']':
+            return '[';
+        case '}':
+            return '{';
+        case '>':
+            return '<';
+        default:
+            return 0;
     }
 }
 
@@ -87,7 +131,8 @@ struct Perl {
     std::size_t nameEnd(std::size_t p) const
     {
         while (p < n && (nameChar(static_cast<unsigned char>(line[p])) ||
-                         (line[p] == ':' && p + 2 < n && line[p + 1] == ':' && nameStart(static_cast<unsigned char>(line[p + 2])))))
+                         (line[p] == ':' && p + 2 < n && line[p + 1] == ':' &&
+                          nameStart(static_cast<unsigned char>(line[p + 2])))))
             p += line[p] == ':' ? 2 : 1;
         return p;
     }
@@ -98,14 +143,18 @@ struct Perl {
         const char sigil = line[p];
         std::size_t q = p + 1;
         if (q >= n) return 0;
-        if (sigil == '$' && line[q] == '#' && q + 1 < n && (nameStart(static_cast<unsigned char>(line[q + 1])) || line[q + 1] == '{' || line[q + 1] == '$'))
+        if (sigil == '$' && line[q] == '#' && q + 1 < n &&
+            (nameStart(static_cast<unsigned char>(line[q + 1])) || line[q + 1] == '{' || line[q + 1] == '$'))
             ++q;
         if (line[q] == '{') {
             const std::size_t close = line.find('}', q);
             return (close == std::string_view::npos ? n : close + 1) - p;
         }
-        if (line[q] == '$' && q + 1 < n && (nameStart(static_cast<unsigned char>(line[q + 1])) || line[q + 1] == '{')) ++q;
-        if (nameStart(static_cast<unsigned char>(line[q])) || (line[q] == ':' && q + 1 < n && line[q + 1] == ':'))
+        if (line[q] == '$' && q + 1 < n &&
+            (nameStart(static_cast<unsigned char>(line[q + 1])) || line[q + 1] == '{'))
+            ++q;
+        if (nameStart(static_cast<unsigned char>(line[q])) ||
+            (line[q] == ':' && q + 1 < n && line[q + 1] == ':'))
             return nameEnd(q + (line[q] == ':' ? 2 : 0)) - p;
         if (sigil != '$') return 0;
         if (digit(line[q])) {
@@ -192,8 +241,8 @@ struct Perl {
         const char d = line[delimiter];
         out.add(start, delimiter + 1 - start, String);
         mode = kQuote;
-        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) | (State(parts) << kPartsShift) |
-                (interpolates && d != '\'' ? kInterpolates : 0);
+        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) |
+                (State(parts) << kPartsShift) | (interpolates && d != '\'' ? kInterpolates : 0);
         return quoted(delimiter + 1);
     }
 
@@ -201,9 +250,10 @@ struct Perl {
     std::size_t quoteLike(std::string_view word, std::size_t end) const
     {
         const std::size_t start = end - word.size();
-        if (start >= 2 && line[start - 1] == '>' && line[start - 2] == '-') return 0;  // a method: $obj->s(...)
-        if (word != "q" && word != "qq" && word != "qw" && word != "qx" && word != "m" && word != "qr" && word != "s" &&
-            word != "tr" && word != "y")
+        if (start >= 2 && line[start - 1] == '>' && line[start - 2] == '-')
+            return 0;  // a method: $obj->s(...)
+        if (word != "q" && word != "qq" && word != "qw" && word != "qx" && word != "m" && word != "qr" &&
+            word != "s" && word != "tr" && word != "y")
             return 0;
         std::size_t d = end;
         while (d < n && blank(line[d])) ++d;
@@ -316,9 +366,12 @@ struct Perl {
             return startQuote(p, d, twoParts ? 1 : 0, w != "q" && w != "qw" && w != "tr" && w != "y");
         }
         int attr = Identifier;
-        if (operators.contains(w)) attr = Operator;
-        else if (words.contains(w)) attr = ReservedWord;
-        else if (pragmas.contains(w) && (wordBefore(p) == "use" || wordBefore(p) == "no")) attr = Pragma;
+        if (operators.contains(w))
+            attr = Operator;
+        else if (words.contains(w))
+            attr = ReservedWord;
+        else if (pragmas.contains(w) && (wordBefore(p) == "use" || wordBefore(p) == "no"))
+            attr = Pragma;
         out.add(p, e - p, attr);
         operand = attr == Identifier;
         return e;

@@ -14,8 +14,8 @@ namespace {
 enum A { Comment, Identifier, ReservedWord, Number, Space, String, Symbol, Variable, kAttrCount };
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},             {"Variable", kPurple},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},     {"Variable", kPurple},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
 
@@ -33,14 +33,35 @@ constexpr std::string_view kWords =
 // State: bits 0-21 the HTML lexer's state (kept while PHP runs, so that HTML goes on where
 // it was, inside a tag or a script); bits 22-24 the PHP mode; bits 25-30 a 6-bit hash of
 // the label that ends an open here- or now-document.
-enum Mode : State { kHtml, kCode, kBlockComment, kDoubleQuoted, kBackquoted, kHereDoc, kNowDoc, kSingleQuoted };
+enum Mode : State {
+    kHtml,
+    kCode,
+    kBlockComment,
+    kDoubleQuoted,
+    kBackquoted,
+    kHereDoc,
+    kNowDoc,
+    kSingleQuoted
+};
 constexpr State kHtmlMask = (1u << 22) - 1;
 constexpr int kModeShift = 22, kLabelShift = 25;
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
-bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool nameChar(unsigned char c)
+{
+    return nameStart(c) || (c >= '0' && c <= '9');
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 State labelHash(std::string_view label)
 {
@@ -80,8 +101,10 @@ struct Php {
         }
         if (end == n) return n;
         std::size_t e = end + 2;
-        if (e < n && line[e] == '=') ++e;
-        else if (n - e >= 3 && (line[e] | 0x20) == 'p' && (line[e + 1] | 0x20) == 'h' && (line[e + 2] | 0x20) == 'p')
+        if (e < n && line[e] == '=')
+            ++e;
+        else if (n - e >= 3 && (line[e] | 0x20) == 'p' && (line[e + 1] | 0x20) == 'h' &&
+                 (line[e + 2] | 0x20) == 'p')
             e += 3;
         out.add(end, e - end, ReservedWord);
         mode = kCode;
@@ -121,7 +144,8 @@ struct Php {
     std::size_t singleQuoted(std::size_t start, std::size_t from)
     {
         for (std::size_t p = from; p < n; ++p) {
-            if (line[p] == '\\') ++p;
+            if (line[p] == '\\')
+                ++p;
             else if (line[p] == '\'') {
                 out.add(start, p + 1 - start, String);
                 mode = kCode;
@@ -232,7 +256,8 @@ struct Php {
             mode = kHtml;
             return p + 2;
         }
-        if ((c == '#' && !(p + 1 < n && line[p + 1] == '[')) || (c == '/' && p + 1 < n && line[p + 1] == '/')) {
+        if ((c == '#' && !(p + 1 < n && line[p + 1] == '[')) ||
+            (c == '/' && p + 1 < n && line[p + 1] == '/')) {
             const std::size_t end = line.find("?>", p);  // a line comment ends where PHP does
             const std::size_t e = end == std::string_view::npos ? n : end;
             out.add(p, e - p, Comment);
@@ -243,7 +268,8 @@ struct Php {
         if (c == '\'') return singleQuoted(p, p + 1);
         if (c == '<' && line.substr(p, 3) == "<<<")
             if (const std::size_t e = hereDocOpen(p)) return e;
-        if (c == '$' && p + 1 < n && (nameStart(static_cast<unsigned char>(line[p + 1])) || line[p + 1] == '$')) {
+        if (c == '$' && p + 1 < n &&
+            (nameStart(static_cast<unsigned char>(line[p + 1])) || line[p + 1] == '$')) {
             std::size_t s = p + 1;
             while (s < n && line[s] == '$') ++s;
             const std::size_t e = nameEnd(s);
@@ -279,17 +305,30 @@ struct Php {
         label = (state >> kLabelShift) & 0x3F;
         std::size_t p = 0;
         switch (mode) {
-        case kBlockComment: p = blockComment(0); break;
-        case kDoubleQuoted: p = quoted(0, '"', kDoubleQuoted); break;
-        case kBackquoted: p = quoted(0, '`', kBackquoted); break;
-        case kSingleQuoted: p = singleQuoted(0, 0); break;
-        case kHereDoc:
-        case kNowDoc: p = docLine(); break;
-        default: break;
+            case kBlockComment:
+                p = blockComment(0);
+                break;
+            case kDoubleQuoted:
+                p = quoted(0, '"', kDoubleQuoted);
+                break;
+            case kBackquoted:
+                p = quoted(0, '`', kBackquoted);
+                break;
+            case kSingleQuoted:
+                p = singleQuoted(0, 0);
+                break;
+            case kHereDoc:
+            case kNowDoc:
+                p = docLine();
+                break;
+            default:
+                break;
         }
         while (p < n) {
-            if (mode == kHtml) p = htmlPart(p);
-            else p = code(p);
+            if (mode == kHtml)
+                p = htmlPart(p);
+            else
+                p = code(p);
         }
         if (mode == kCode && pending) return html | pending;
         State result = html | (mode << kModeShift);

@@ -11,8 +11,14 @@ namespace {
 enum A { Comment, Identifier, ReservedWord, SecondReservedWord, Number, Space, String, Symbol, kAttrCount };
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"SecondReservedWord", kDarkCyan},
-    {"Number", kBlue},           {"Space"},      {"String", kMaroon},           {"Symbol"},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"SecondReservedWord", kDarkCyan},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
 
@@ -35,29 +41,51 @@ constexpr State kInterpolates = 1u << 14;
 constexpr State kIndented = 1u << 2, kLiteral = 1u << 3;
 constexpr int kHashShift = 8;
 
-bool nameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
-bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool nameChar(unsigned char c)
+{
+    return nameStart(c) || (c >= '0' && c <= '9');
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 char closing(char open)
 {
     switch (open) {
-    case '(': return ')';
-    case '[': return ']';
-    case '{': return '}';
-    case '<': return '>';
-    default: return open;
+        case '(':
+            return ')';
+        case '[':
+            return ']';
+        case '{':
+            return '}';
+        case '<':
+            return '>';
+        default:
+            return open;
     }
 }
 char opening(char close)
 {
     switch (close) {
-    case ')': return '(';
-    case ']': return '[';
-    case '}': return '{';
-    case '>': return '<';
-    default: return 0;
+        case ')':
+            return '(';
+        case ']':
+            return '[';
+        case '}':
+            return '{';
+        case '>':
+            return '<';
+        default:
+            return 0;
     }
 }
 
@@ -87,8 +115,10 @@ struct Ruby {
         int depth = 0;
         for (std::size_t q = p; q < n; ++q) {
             const char c = line[q];
-            if (c == '{') ++depth;
-            else if (c == '}' && --depth == 0) return q + 1;
+            if (c == '{')
+                ++depth;
+            else if (c == '}' && --depth == 0)
+                return q + 1;
             else if (c == '"' || c == '\'') {
                 const std::size_t e = line.find(c, q + 1);
                 if (e == std::string_view::npos) return n;
@@ -141,7 +171,8 @@ struct Ruby {
         const char d = line[delimiter];
         out.add(start, delimiter + 1 - start, String);
         mode = kQuote;
-        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) | (interpolates ? kInterpolates : 0);
+        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) |
+                (interpolates ? kInterpolates : 0);
         return quoted(delimiter + 1);
     }
 
@@ -153,7 +184,8 @@ struct Ruby {
         if (d < n && std::string_view("qQwWiIrxs").find(line[d]) != std::string_view::npos) kind = line[d++];
         if (d >= n) return 0;
         const char c = line[d];
-        if (nameChar(static_cast<unsigned char>(c)) || blank(c) || c == '=' || (kind == 'Q' && d == p + 1 && std::string_view("([{<|!/").find(c) == std::string_view::npos))
+        if (nameChar(static_cast<unsigned char>(c)) || blank(c) || c == '=' ||
+            (kind == 'Q' && d == p + 1 && std::string_view("([{<|!/").find(c) == std::string_view::npos))
             return 0;
         return startQuote(p, d, std::string_view("QWIrx").find(kind) != std::string_view::npos);
     }
@@ -198,9 +230,12 @@ struct Ruby {
         if (line[p] == '0' && p + 2 < n) {
             const char x = char(line[p + 1] | 0x20);
             q = p + 2;
-            if (x == 'x') digits([](char c) { return digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); });
-            else if (x == 'b') digits([](char c) { return c == '0' || c == '1'; });
-            else if (x == 'o') digits([](char c) { return c >= '0' && c <= '7'; });
+            if (x == 'x')
+                digits([](char c) { return digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); });
+            else if (x == 'b')
+                digits([](char c) { return c == '0' || c == '1'; });
+            else if (x == 'o')
+                digits([](char c) { return c >= '0' && c <= '7'; });
             if (q > p + 2) return q - p;
             q = p;
         }
@@ -217,7 +252,9 @@ struct Ruby {
                 digits(digit);
             }
         }
-        if (q < n && (line[q] == 'r' || line[q] == 'i') && !(q + 1 < n && nameChar(static_cast<unsigned char>(line[q + 1])))) ++q;
+        if (q < n && (line[q] == 'r' || line[q] == 'i') &&
+            !(q + 1 < n && nameChar(static_cast<unsigned char>(line[q + 1]))))
+            ++q;
         return q - p;
     }
 
@@ -225,14 +262,18 @@ struct Ruby {
     {
         static const WordTable reserved(kReserved, false), second(kSecond, false);
         std::size_t e = nameEnd(p);
-        if (e < n && (line[e] == '?' || line[e] == '!') && !(e + 1 < n && line[e + 1] == '=')) ++e;  // empty?, save!
+        if (e < n && (line[e] == '?' || line[e] == '!') && !(e + 1 < n && line[e + 1] == '='))
+            ++e;  // empty?, save!
         const std::string_view w = line.substr(p, e - p);
         const bool method = p > 0 && line[p - 1] == '.';  // obj.class, obj.then: names, not words
         int attr = Identifier;
-        if (!method && reserved.contains(w)) attr = ReservedWord;
-        else if (!method && second.contains(w)) attr = SecondReservedWord;
+        if (!method && reserved.contains(w))
+            attr = ReservedWord;
+        else if (!method && second.contains(w))
+            attr = SecondReservedWord;
         out.add(p, e - p, attr);
-        operand = attr == Identifier || w == "end" || w == "self" || w == "true" || w == "false" || w == "nil";
+        operand =
+            attr == Identifier || w == "end" || w == "self" || w == "true" || w == "false" || w == "nil";
         return e;
     }
 
@@ -261,10 +302,12 @@ struct Ruby {
             if (const std::size_t e = percentLiteral(p)) return e;
         if (c == '<' && p + 1 < n && line[p + 1] == '<' && !operand)
             if (const std::size_t e = hereDocOpen(p)) return e;
-        if (c == ':' && p + 1 < n && !(p > 0 && line[p - 1] == ':') && line[p + 1] != ':') {  // :symbol, :"symbol"
+        if (c == ':' && p + 1 < n && !(p > 0 && line[p - 1] == ':') &&
+            line[p + 1] != ':') {  // :symbol, :"symbol"
             if (nameStart(static_cast<unsigned char>(line[p + 1]))) {
                 std::size_t e = nameEnd(p + 1);
-                if (e < n && (line[e] == '?' || line[e] == '!' || line[e] == '=') && !(e + 1 < n && (line[e + 1] == '=' || line[e + 1] == '>')))
+                if (e < n && (line[e] == '?' || line[e] == '!' || line[e] == '=') &&
+                    !(e + 1 < n && (line[e + 1] == '=' || line[e + 1] == '>')))
                     ++e;
                 out.add(p, e - p, String);
                 operand = true;

@@ -6,9 +6,18 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},  {"ReservedWord", kNavy, Bold}, {"SecondReservedWord", kNavy},
-    {"Tix-Keywords", kOlive},    {"Widget-Keywords", kDarkCyan, Bold}, {"Number", kBlue}, {"Space"},
-    {"String", kMaroon},         {"Symbol"},      {"Options", kBrown},           {"Variable", kPurple},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"SecondReservedWord", kNavy},
+    {"Tix-Keywords", kOlive},
+    {"Widget-Keywords", kDarkCyan, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Options", kBrown},
+    {"Variable", kPurple},
     {"PathName", kTeal},
 };
 
@@ -69,7 +78,8 @@ std::size_t variable(std::string_view line, std::size_t pos)
         const std::size_t close = line.find('}', p);
         return (close == std::string_view::npos ? line.size() : close + 1) - pos;
     }
-    while (p < line.size() && (nameChar(line[p]) || (line[p] == ':' && p + 1 < line.size() && line[p + 1] == ':')))
+    while (p < line.size() &&
+           (nameChar(line[p]) || (line[p] == ':' && p + 1 < line.size() && line[p + 1] == ':')))
         p += line[p] == ':' ? 2 : 1;
     return p > pos + 1 ? p - pos : 0;
 }
@@ -77,7 +87,8 @@ std::size_t variable(std::string_view line, std::size_t pos)
 // -text, -command
 std::size_t option(std::string_view line, std::size_t pos)
 {
-    if (!wordBoundary(line, pos) || pos + 1 >= line.size() || !((line[pos + 1] | 0x20) >= 'a' && (line[pos + 1] | 0x20) <= 'z'))
+    if (!wordBoundary(line, pos) || pos + 1 >= line.size() ||
+        !((line[pos + 1] | 0x20) >= 'a' && (line[pos + 1] | 0x20) <= 'z'))
         return 0;
     std::size_t p = pos + 1;
     while (p < line.size() && nameChar(line[p])) ++p;
@@ -96,7 +107,8 @@ std::size_t pathName(std::string_view line, std::size_t pos)
         p = q;
     }
     if (p == pos) {  // the main window alone
-        const bool alone = pos + 1 == line.size() || std::string_view(" \t]}\";").find(line[pos + 1]) != std::string_view::npos;
+        const bool alone = pos + 1 == line.size() ||
+                           std::string_view(" \t]}\";").find(line[pos + 1]) != std::string_view::npos;
         return alone ? 1 : 0;
     }
     return p - pos;

@@ -6,8 +6,8 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -16,7 +16,10 @@ constexpr std::string_view kWords =
     "next not nothing null on option or preserve private property public randomize redim resume select "
     "set step stop sub then to true until wend while with xor";
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // 42, 3.5, .5, 1E-3.
 std::size_t number(std::string_view line, std::size_t pos)
@@ -48,7 +51,8 @@ std::size_t prefixed(std::string_view line, std::size_t pos)
     const char base = line[pos + 1];
     std::size_t p = pos + 2;
     if (base == 'h' || base == 'H') {
-        while (p < n && std::string_view("0123456789abcdefABCDEF").find(line[p]) != std::string_view::npos) ++p;
+        while (p < n && std::string_view("0123456789abcdefABCDEF").find(line[p]) != std::string_view::npos)
+            ++p;
     } else if (base == 'o' || base == 'O') {
         while (p < n && line[p] >= '0' && line[p] <= '7') ++p;
     }

@@ -6,12 +6,13 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
 };
 
 constexpr std::string_view kWords =
-    "access addhandler addressof alias and andalso any append as attribute base begin binary boolean byref byte byval "
+    "access addhandler addressof alias and andalso any append as attribute base begin binary boolean byref "
+    "byte byval "
     "call case catch cbool cbyte ccur cdate cdbl cdec char cint class clng close cobj compare const continue "
     "csng cstr currency cvar date decimal declare default defbool defbyte defcur defdate defdbl defint "
     "deflng defobj defsng defstr defvar delegate dim directcast do double each else elseif empty end "
@@ -24,8 +25,14 @@ constexpr std::string_view kWords =
     "shared short single static step stop string structure sub synclock then throw to true try type "
     "typeof unload until using variant wend when while with withevents write writeonly xor";
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool typeChar(char c) { return c == '%' || c == '&' || c == '!' || c == '#' || c == '@'; }
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool typeChar(char c)
+{
+    return c == '%' || c == '&' || c == '!' || c == '#' || c == '@';
+}
 
 // 42, 3.5, .5, 1E-3, 42&, 2.5#: digits, a fraction, an exponent and a type character.
 std::size_t number(std::string_view line, std::size_t pos)
@@ -58,7 +65,8 @@ std::size_t prefixed(std::string_view line, std::size_t pos)
     const char base = line[pos + 1];
     std::size_t p = pos + 2;
     if (base == 'h' || base == 'H') {
-        while (p < n && std::string_view("0123456789abcdefABCDEF").find(line[p]) != std::string_view::npos) ++p;
+        while (p < n && std::string_view("0123456789abcdefABCDEF").find(line[p]) != std::string_view::npos)
+            ++p;
     } else if (base == 'o' || base == 'O') {
         while (p < n && line[p] >= '0' && line[p] <= '7') ++p;
     }

@@ -8,25 +8,63 @@ namespace syntax::lexers {
 namespace {
 
 enum A {
-    Comment, Identifier, ReservedWord, NonreservedKeyword, Event, Number, Space, String, Symbol,
-    Appearance, Attr, Definition, VrmlEvent, Grouping, Interpolator, Light, Node, Parameter, Proto, Sensor,
-    Shape, ShapeHint, TimeDependent, Viewpoint, WorldInfo, DocType, Header, kAttrCount
+    Comment,
+    Identifier,
+    ReservedWord,
+    NonreservedKeyword,
+    Event,
+    Number,
+    Space,
+    String,
+    Symbol,
+    Appearance,
+    Attr,
+    Definition,
+    VrmlEvent,
+    Grouping,
+    Interpolator,
+    Light,
+    Node,
+    Parameter,
+    Proto,
+    Sensor,
+    Shape,
+    ShapeHint,
+    TimeDependent,
+    Viewpoint,
+    WorldInfo,
+    DocType,
+    Header,
+    kAttrCount
 };
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic},      {"Identifier"},
-    {"ReservedWord", kNavy, Bold},    {"NonreservedKeyword", kNavy},
-    {"Event", kNavy, Italic},         {"Number", kBlue},
-    {"Space"},                        {"String", kMaroon},
-    {"Symbol"},                       {"Vrml_Appearance", kPurple, Bold},
-    {"Vrml_Attribute", kDarkCyan},    {"Vrml_Definition", kTeal, Bold},
-    {"Vrml_Event", kBrown, Bold},     {"Vrml_Grouping", kNavy, Bold},
-    {"Vrml_Interpolator", kOlive, Bold}, {"Vrml_Light", kOlive, Bold},
-    {"Vrml_Node", kNavy, Bold},       {"Vrml_Parameter", kFuchsia},
-    {"Vrml_Proto", kRed, Bold},       {"Vrml_Sensor", kBrown, Bold},
-    {"Vrml_Shape", kPurple, Bold},    {"Vrml_Shape_Hint", kPurple, Bold},
-    {"Vrml_Time_dependent", kBrown, Bold}, {"Vrml_Viewpoint", kTeal, Bold},
-    {"Vrml_WorldInfo", kTeal, Bold},  {"X3DDocType", kGray, Bold},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"NonreservedKeyword", kNavy},
+    {"Event", kNavy, Italic},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"Vrml_Appearance", kPurple, Bold},
+    {"Vrml_Attribute", kDarkCyan},
+    {"Vrml_Definition", kTeal, Bold},
+    {"Vrml_Event", kBrown, Bold},
+    {"Vrml_Grouping", kNavy, Bold},
+    {"Vrml_Interpolator", kOlive, Bold},
+    {"Vrml_Light", kOlive, Bold},
+    {"Vrml_Node", kNavy, Bold},
+    {"Vrml_Parameter", kFuchsia},
+    {"Vrml_Proto", kRed, Bold},
+    {"Vrml_Sensor", kBrown, Bold},
+    {"Vrml_Shape", kPurple, Bold},
+    {"Vrml_Shape_Hint", kPurple, Bold},
+    {"Vrml_Time_dependent", kBrown, Bold},
+    {"Vrml_Viewpoint", kTeal, Bold},
+    {"Vrml_WorldInfo", kTeal, Bold},
+    {"X3DDocType", kGray, Bold},
     {"X3DHeader", kGray, Bold},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
@@ -54,12 +92,15 @@ constexpr std::string_view kAttributes =
     "intensity isActive isBound isOver jump justify key keyValue language leftToRight leftUrl length "
     "level location loop material maxAngle maxBack maxExtent maxFront maxPosition minAngle minBack "
     "minFront minPosition mustEvaluate normal normalIndex normalPerVertex offset on orientation "
-    "parameter pitch point position priority profile proxy radius range removeChildren repeatS repeatT rightUrl "
-    "rotation scale scaleOrientation set_bind set_children set_enabled set_fraction set_position set_rotation "
+    "parameter pitch point position priority profile proxy radius range removeChildren repeatS repeatT "
+    "rightUrl "
+    "rotation scale scaleOrientation set_bind set_children set_enabled set_fraction set_position "
+    "set_rotation "
     "set_scale set_startTime set_translation shininess side size skyAngle skyColor solid "
     "source spacing spatialize specularColor speed spine startTime stopTime string style texCoord "
     "texCoordIndex texture textureTransform time title top topToBottom topUrl touchTime translation "
-    "transparency type url value_changed vector version visibilityLimit visibilityRange whichChoice xDimension "
+    "transparency type url value_changed vector version visibilityLimit visibilityRange whichChoice "
+    "xDimension "
     "xSpacing zDimension zSpacing";
 constexpr std::string_view kFieldTypes =
     "SFBool SFColor SFColorRGBA SFDouble SFFloat SFImage SFInt32 SFNode SFRotation SFString SFTime SFVec2f "
@@ -90,7 +131,8 @@ constexpr std::string_view kShapes =
     "Box Cone Cylinder ElevationGrid PointSet Shape Sphere Text Arc2D ArcClose2D Circle2D Disk2D "
     "Polyline2D Polypoint2D Rectangle2D TriangleSet TriangleSet2D TriangleFanSet TriangleStripSet";
 constexpr std::string_view kShapeHints = "Extrusion IndexedFaceSet IndexedLineSet IndexedTriangleSet";
-constexpr std::string_view kTimeDependents = "AudioClip MovieTexture TimeTrigger IntegerSequencer BooleanSequencer";
+constexpr std::string_view kTimeDependents =
+    "AudioClip MovieTexture TimeTrigger IntegerSequencer BooleanSequencer";
 constexpr std::string_view kViewpoints = "Viewpoint OrthoViewpoint GeoViewpoint";
 
 // The words and numbers between comments and strings, and the script code inside them.
@@ -129,7 +171,10 @@ constexpr State kSubMask = 0xFFFF;
 
 constexpr std::string_view kSchemes[] = {"javascript:", "ecmascript:", "vrmlscript:"};
 
-bool startsWith(std::string_view s, std::size_t at, std::string_view prefix) { return s.substr(at, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::size_t at, std::string_view prefix)
+{
+    return s.substr(at, prefix.size()) == prefix;
+}
 
 struct Vrml {
     const Lexer& lexer;
@@ -153,8 +198,10 @@ struct Vrml {
     std::size_t stringEnd(std::size_t p) const
     {
         for (; p < n; ++p) {
-            if (line[p] == '\\') ++p;
-            else if (line[p] == '"') return p;
+            if (line[p] == '\\')
+                ++p;
+            else if (line[p] == '"')
+                return p;
         }
         return n;
     }
@@ -249,11 +296,22 @@ struct Vrml {
         std::size_t p = 0;
         while (p < n) {
             switch (mode) {
-            case kString: p = inString(p); break;
-            case kXmlComment: p = xmlComment(p); break;
-            case kUrlScript: p = urlScript(p); break;
-            case kCData: p = cdata(p); break;
-            default: mode = kScene; p = scene(p); break;
+                case kString:
+                    p = inString(p);
+                    break;
+                case kXmlComment:
+                    p = xmlComment(p);
+                    break;
+                case kUrlScript:
+                    p = urlScript(p);
+                    break;
+                case kCData:
+                    p = cdata(p);
+                    break;
+                default:
+                    mode = kScene;
+                    p = scene(p);
+                    break;
             }
         }
         return (mode << kModeShift) | (mode == kUrlScript || mode == kCData ? sub : 0);

@@ -1,0 +1,89 @@
+// CA-Clipper (and the xBase dialects close to it): "//", "&&", "*" and NOTE comments,
+// "/* */" blocks, #define-style preprocessor lines, strings in quotes or in square brackets
+// (where no subscript can be meant), logical literals (.T., .AND.), words in any case.
+#include <cctype>
+
+#include "syntax/Language.h"
+
+namespace syntax::lexers {
+namespace {
+
+constexpr Attribute kAttrs[] = {
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Operator"},   {"Preprocessor", kBrown},
+};
+
+constexpr std::string_view kWords =
+    "accept alias all announce append average begin blank bottom box break case clear close color "
+    "commit continue copy count create databases declare delete display do each eject else elseif end "
+    "endcase "
+    "enddo endif endsequence erase exclusive exit external field file find for from func function get "
+    "go goto if iif in index init input join keyboard label list local locate loop memvar menu new next nil "
+    "off on otherwise pack parameters picture printer private proc procedure prompt public quit range read "
+    "recall recover reindex release rename replace report request restore retu return run save say "
+    "screen seek select sequence set shared skip sort static step store structure sum text to top "
+    "total type unique unlock update use using valid wait while with zap";
+
+bool alpha(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// .T. .F. .Y. .N. .AND. .OR. .NOT.
+std::size_t logical(std::string_view line, std::size_t pos)
+{
+    std::size_t p = pos + 1;
+    while (p < line.size() && alpha(line[p])) ++p;
+    if (p == pos + 1 || p >= line.size() || line[p] != '.') return 0;
+    static constexpr std::string_view kLogicals[] = {"t", "f", "y", "n", "and", "or", "not"};
+    const std::string_view word = line.substr(pos + 1, p - pos - 1);
+    for (std::string_view l : kLogicals) {
+        if (l.size() != word.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < l.size(); ++i) same = same && char(word[i] | 0x20) == l[i];
+        if (same) return p + 1 - pos;
+    }
+    return 0;
+}
+
+// [text] is a string where an operand may start: not after a name, a bracket or a literal.
+std::size_t bracketString(std::string_view line, std::size_t pos)
+{
+    std::size_t b = pos;
+    while (b > 0 && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+    if (b > 0) {
+        const auto c = static_cast<unsigned char>(line[b - 1]);
+        if (std::isalnum(c) || c == '_' || c == ')' || c == ']' || c == '"' || c == '\'') return 0;
+    }
+    const std::size_t close = line.find(']', pos + 1);  // unclosed: the rest of the line
+    return (close == std::string_view::npos ? line.size() : close + 1) - pos;
+}
+
+constexpr Rule kRules[] = {
+    directive("#", "Preprocessor"),
+    lineComment("//", "Comment"),
+    lineComment("&&", "Comment"),
+    lineComment("*", "Comment", AtFirstNonBlank),
+    lineComment("note", "Comment", AtFirstNonBlank | IgnoreCase | WordEnd),
+    block("/*", "*/", "Comment"),
+    string("\"", "String", 0),
+    string("'", "String", 0),
+    custom("[", bracketString, "String"),
+    custom(".", logical, "ReservedWord"),
+    number(Fraction | LeadingDot, "Number"),
+    keywords("ReservedWord", kWords, IgnoreCase),
+};
+
+}  // namespace
+
+extern const Language Clipper{
+    .name = "CA-Clipper",
+    .attributes = kAttrs,
+    .rules = kRules,
+    .symbol = "Operator",
+    .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",
+    .comments = "Comment",
+    .strings = "String",
+};
+
+}  // namespace syntax::lexers

@@ -1,0 +1,105 @@
+// Visual FoxPro: "*" and NOTE comment lines, "&&" comments, strings in quotes or square
+// brackets (where no subscript can be meant), logical literals (.T., .NULL., .AND.),
+// #DEFINE-style lines, TEXT ... ENDTEXT blocks, and commands, clauses and functions in any
+// case.
+#include <cctype>
+
+#include "syntax/Language.h"
+
+namespace syntax::lexers {
+namespace {
+
+constexpr Attribute kAttrs[] = {
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
+};
+
+constexpr std::string_view kWords =
+    "accept activate addbs additive alias all alltrim and append array as asc at average begin between blank "
+    "bottom browse by calculate call cancel case cd cdow chr class clear close cmonth col compile "
+    "continue copy count create createobject ctod cursor custom date day deactivate declare define delete "
+    "deleted "
+    "dimension dir display do dodefault dow dtoc dtos each else empty endcase enddefine enddo endfor endfunc "
+    "endif endproc endscan endtry endwith eof erase error exclusive exit extended external fields file "
+    "finally for form found from function gather getenv go goto group hidden if iif in index inkey insert "
+    "int "
+    "into isnull join key keyboard left len like list local lparameters locate lock loop lower ltrim max "
+    "memo "
+    "memvar menu message messagebox min modify month next noshow not nowait nvl object of off on or order "
+    "otherwise pack parameters popup private procedure protected public push quit range read recall "
+    "reccount recno reindex release rename replace report restore resume retry return right rlock "
+    "round rtrim run safety save say scan scatter screen seek select set shared skip sort space sql "
+    "sqlexec stor store str strtofile substr sum sys table tag text textmerge this thisform to top "
+    "transform trim try type "
+    "union unique unlock update upper use val validate values vartype wait when where while window with year "
+    "zap";
+
+bool alpha(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// .T. .F. .Y. .N. .NULL. .AND. .OR. .NOT.
+std::size_t logical(std::string_view line, std::size_t pos)
+{
+    std::size_t p = pos + 1;
+    while (p < line.size() && alpha(line[p])) ++p;
+    if (p == pos + 1 || p >= line.size() || line[p] != '.') return 0;
+    static constexpr std::string_view kLogicals[] = {"t", "f", "y", "n", "null", "and", "or", "not"};
+    const std::string_view word = line.substr(pos + 1, p - pos - 1);
+    for (std::string_view l : kLogicals) {
+        if (l.size() != word.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < l.size(); ++i) same = same && char(word[i] | 0x20) == l[i];
+        if (same) return p + 1 - pos;
+    }
+    return 0;
+}
+
+// [text] is a string where an operand may start: not after a name, a bracket or a literal.
+std::size_t bracketString(std::string_view line, std::size_t pos)
+{
+    std::size_t b = pos;
+    while (b > 0 && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+    if (b > 0) {
+        const auto c = static_cast<unsigned char>(line[b - 1]);
+        if (std::isalnum(c) || c == '_' || c == ')' || c == ']' || c == '"' || c == '\'') return 0;
+    }
+    const std::size_t close = line.find(']', pos + 1);  // unclosed: the rest of the line
+    return (close == std::string_view::npos ? line.size() : close + 1) - pos;
+}
+
+// #DEFINE, #INCLUDE, #IF ... #ENDIF: the directive word.
+std::size_t directiveWord(std::string_view line, std::size_t pos)
+{
+    std::size_t p = pos + 1;
+    while (p < line.size() && alpha(line[p])) ++p;
+    return p > pos + 1 ? p - pos : 0;
+}
+
+constexpr Rule kRules[] = {
+    lineComment("*", "Comment", AtFirstNonBlank),
+    lineComment("note", "Comment", AtFirstNonBlank | IgnoreCase | WordEnd),
+    lineComment("&&", "Comment"),
+    block("text", "endtext", "String", AtFirstNonBlank | IgnoreCase | WordStart | WordEnd, "ReservedWord"),
+    string("\"", "String", 0),
+    string("'", "String", 0),
+    custom("[", bracketString, "String"),
+    custom(".", logical, "ReservedWord"),
+    custom("#", directiveWord, "ReservedWord", AtFirstNonBlank),
+    number(Fraction | LeadingDot, "Number"),
+    keywords("ReservedWord", kWords, IgnoreCase),
+};
+
+}  // namespace
+
+extern const Language Foxpro{
+    .name = "Foxpro",
+    .attributes = kAttrs,
+    .rules = kRules,
+    .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",
+    .comments = "Comment",
+    .strings = "String",
+};
+
+}  // namespace syntax::lexers
