@@ -4,9 +4,12 @@
 #include <cctype>
 
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 constexpr Attribute kAttrs[] = {
     {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
@@ -30,10 +33,6 @@ constexpr std::string_view kWords =
 bool alpha(char c)
 {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 // .and. .eqv. .true. and the like: letters between two dots.

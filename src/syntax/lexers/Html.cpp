@@ -1,5 +1,6 @@
 // HTML documents, with the content of <style> lexed as CSS and that of <script> as
 // JavaScript, each in the colours of its own language.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
 
@@ -9,6 +10,8 @@ extern const Language Css;
 extern const Language JScript;
 
 namespace {
+
+using namespace chars;
 
 enum A {
     Comment,
@@ -64,10 +67,6 @@ bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.' ||
            c >= 0x80;
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b)

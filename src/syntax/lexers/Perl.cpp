@@ -2,11 +2,14 @@
 // operators (q qq qw qx m qr s tr y) with any delimiters, nesting brackets and lines,
 // variables inside interpolating ones, regular expressions where an operand may start,
 // here-documents (their end line kept as a hash), pragmas after "use", word operators.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 enum A {
     Comment,
@@ -66,60 +69,12 @@ constexpr State kInterpolates = 1u << 17, kNeedOpen = 1u << 18;
 constexpr State kIndented = 1u << 3, kLiteral = 1u << 4;
 constexpr int kHashShift = 8;
 
-bool nameStart(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
-}
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
-char closing(char open)
-{
-    switch (open) {
-        case '(':
-            return ')';
-        case '[':
-            return ']';
-        case '{':
-            return '}';
-        case '<':
-            return '>';
-        default:
-            return open;
-    }
-}
-char opening(char close)
-{
-    switch (close) {
-        case ')':
-            return '(';
-        case ']':
-            return '[';
-        case '}':
-            return '{';
-        case '>':
-            return '<';
-        default:
-            return 0;
-    }
-}
 
-State wordHash(std::string_view w)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h ^ (h >> 24)) & 0xFFFFFF;
-}
 
 struct Perl {
     std::string_view line;

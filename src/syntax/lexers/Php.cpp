@@ -2,6 +2,7 @@
 // and PHP up to "?>", even inside an HTML tag, attribute value or script. In PHP: "//",
 // "#" and "/* */" comments, strings with escapes and $variables inside double quotes,
 // here- and now-documents, whose end line is recognised by a hash of its label.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
 
@@ -10,6 +11,8 @@ namespace syntax::lexers {
 extern const Language Html;
 
 namespace {
+
+using namespace chars;
 
 enum A { Comment, Identifier, ReservedWord, Number, Space, String, Symbol, Variable, kAttrCount };
 
@@ -46,21 +49,9 @@ enum Mode : State {
 constexpr State kHtmlMask = (1u << 22) - 1;
 constexpr int kModeShift = 22, kLabelShift = 25;
 
-bool nameStart(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
-}
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
-}
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 
 State labelHash(std::string_view label)

@@ -2,11 +2,14 @@
 // with any delimiters, nesting brackets and lines, "#{...}" inside interpolating ones,
 // regular expressions where an operand may start, :symbols, here-documents (<<~EOS; the
 // end word kept as a hash), and the words of the language and of its core methods.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 enum A { Comment, Identifier, ReservedWord, SecondReservedWord, Number, Space, String, Symbol, kAttrCount };
 
@@ -41,60 +44,12 @@ constexpr State kInterpolates = 1u << 14;
 constexpr State kIndented = 1u << 2, kLiteral = 1u << 3;
 constexpr int kHashShift = 8;
 
-bool nameStart(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
-}
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
-char closing(char open)
-{
-    switch (open) {
-        case '(':
-            return ')';
-        case '[':
-            return ']';
-        case '{':
-            return '}';
-        case '<':
-            return '>';
-        default:
-            return open;
-    }
-}
-char opening(char close)
-{
-    switch (close) {
-        case ')':
-            return '(';
-        case ']':
-            return '[';
-        case '}':
-            return '{';
-        case '>':
-            return '<';
-        default:
-            return 0;
-    }
-}
 
-State wordHash(std::string_view w)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h ^ (h >> 24)) & 0xFFFFFF;
-}
 
 struct Ruby {
     std::string_view line;

@@ -1,11 +1,14 @@
 // UNIX shell scripts (sh, bash): words, quoting with expansions inside double quotes,
 // variables and parameter expansions, comments only at the start of a word, and here-
 // documents, whose end line is recognised by a hash of its word kept in the state.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 enum A {
     Comment,
@@ -50,12 +53,6 @@ constexpr std::string_view kSecond =
 constexpr State kQuoteMask = 3, kHereDoc = 1 << 2, kStripTabs = 1 << 3, kLiteral = 1 << 4;
 constexpr int kHashShift = 8;
 
-State wordHash(std::string_view w)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h ^ (h >> 24)) & 0xFFFFFF;
-}
 
 bool nameStart(unsigned char c)
 {
@@ -64,10 +61,6 @@ bool nameStart(unsigned char c)
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 // Characters that end a word.
 bool meta(char c)

@@ -1,9 +1,12 @@
 // VBScript: "'" and Rem comments, doubled quotes in strings, &H and &O numbers, and date
 // literals between "#" signs.
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 constexpr Attribute kAttrs[] = {
     {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
@@ -16,10 +19,6 @@ constexpr std::string_view kWords =
     "next not nothing null on option or preserve private property public randomize redim resume select "
     "set step stop sub then to true until wend while with xor";
 
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // 42, 3.5, .5, 1E-3.
 std::size_t number(std::string_view line, std::size_t pos)

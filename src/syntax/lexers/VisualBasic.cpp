@@ -1,9 +1,12 @@
 // Visual Basic (classic and .NET words): "'" and Rem comments, doubled quotes in strings,
 // &H and &O numbers, type characters after numbers (10&, 1.5#), #If lines as words.
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 constexpr Attribute kAttrs[] = {
     {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
@@ -25,10 +28,6 @@ constexpr std::string_view kWords =
     "shared short single static step stop string structure sub synclock then throw to true try type "
     "typeof unload until using variant wend when while with withevents write writeonly xor";
 
-bool digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 bool typeChar(char c)
 {
     return c == '%' || c == '&' || c == '!' || c == '#' || c == '@';

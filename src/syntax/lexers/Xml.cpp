@@ -1,10 +1,13 @@
 // XML: elements and attributes (namespace declarations apart), entity references,
 // comments, CDATA sections, processing instructions and the DOCTYPE with its internal
 // subset, any of which may run over lines.
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 enum A {
     ElementName,
@@ -53,10 +56,6 @@ bool nameStart(unsigned char c)
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 
 struct Xml {

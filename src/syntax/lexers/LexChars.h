@@ -1,0 +1,50 @@
+#pragma once
+// Character tests and small helpers that several hand-written lexers share.
+#include "syntax/Language.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace syntax::lexers::chars {
+
+inline bool digit(char c) { return c >= '0' && c <= '9'; }
+inline bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// A name's first character in the scripting languages: ASCII letters, "_", and any byte of
+// a UTF-8 sequence.
+inline bool nameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+
+// The bracket that closes an opening one; any other delimiter closes itself.
+inline char closing(char open)
+{
+    switch (open) {
+        case '(': return ')';
+        case '[': return ']';
+        case '{': return '}';
+        case '<': return '>';
+        default: return open;
+    }
+}
+inline char opening(char close)
+{
+    switch (close) {
+        case ')': return '(';
+        case ']': return '[';
+        case '}': return '{';
+        case '>': return '<';
+        default: return 0;
+    }
+}
+
+// A 24-bit hash of a word, small enough to keep in a line state (here-document end words).
+inline State wordHash(std::string_view w)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return (h ^ (h >> 24)) & 0xFFFFFF;
+}
+
+}  // namespace syntax::lexers::chars
