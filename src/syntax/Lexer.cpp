@@ -45,13 +45,13 @@ std::bitset<256> literalSet(std::string_view chars)
     return set;
 }
 
-std::bitset<256> charClass(std::string_view spec)
+std::bitset<256> charClass(std::string_view ranges)
 {
     std::bitset<256> set;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const auto a = static_cast<unsigned char>(spec[i]);
-        if (i + 2 < spec.size() && spec[i + 1] == '-') {
-            const auto b = static_cast<unsigned char>(spec[i + 2]);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const auto a = static_cast<unsigned char>(ranges[i]);
+        if (i + 2 < ranges.size() && ranges[i + 1] == '-') {
+            const auto b = static_cast<unsigned char>(ranges[i + 2]);
             for (unsigned c = a; c <= b; ++c) set.set(c);
             i += 2;
         } else {

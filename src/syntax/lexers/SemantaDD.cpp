@@ -16,7 +16,7 @@ constexpr Attribute kAttrs[] = {
 };
 
 constexpr std::string_view kWords =
-    "block database end endblock keys object objects of owner partition partitions primary secondary spec "
+    "block database end endblock keys object objects of owner partition partitions primary secondary "
     "superblock superspec var";
 
 constexpr std::string_view kTypes = "array binarydata byte date integer longint memotext real string time";
