@@ -3,10 +3,13 @@
 // (where no subscript can be meant), logical literals (.T., .AND.), words in any case.
 #include <cctype>
 
+#include "syntax/lexers/LexChars.h"
 #include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
+
+using namespace chars;
 
 constexpr Attribute kAttrs[] = {
     {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
@@ -44,19 +47,6 @@ std::size_t logical(std::string_view line, std::size_t pos)
         if (same) return p + 1 - pos;
     }
     return 0;
-}
-
-// [text] is a string where an operand may start: not after a name, a bracket or a literal.
-std::size_t bracketString(std::string_view line, std::size_t pos)
-{
-    std::size_t b = pos;
-    while (b > 0 && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
-    if (b > 0) {
-        const auto c = static_cast<unsigned char>(line[b - 1]);
-        if (std::isalnum(c) || c == '_' || c == ')' || c == ']' || c == '"' || c == '\'') return 0;
-    }
-    const std::size_t close = line.find(']', pos + 1);  // unclosed: the rest of the line
-    return (close == std::string_view::npos ? line.size() : close + 1) - pos;
 }
 
 constexpr Rule kRules[] = {

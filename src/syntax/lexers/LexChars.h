@@ -2,6 +2,7 @@
 // Character tests and small helpers that several hand-written lexers share.
 #include "syntax/Language.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string_view>
 
@@ -45,6 +46,19 @@ inline State wordHash(std::string_view w)
     std::uint32_t h = 2166136261u;
     for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return (h ^ (h >> 24)) & 0xFFFFFF;
+}
+
+// xBase: [text] is a string where an operand may start: not after a name, a bracket or a literal.
+inline std::size_t bracketString(std::string_view line, std::size_t pos)
+{
+    std::size_t b = pos;
+    while (b > 0 && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+    if (b > 0) {
+        const auto c = static_cast<unsigned char>(line[b - 1]);
+        if (std::isalnum(c) || c == '_' || c == ')' || c == ']' || c == '"' || c == '\'') return 0;
+    }
+    const std::size_t close = line.find(']', pos + 1);  // unclosed: the rest of the line
+    return (close == std::string_view::npos ? line.size() : close + 1) - pos;
 }
 
 }  // namespace syntax::lexers::chars
