@@ -1,13 +1,13 @@
 // One run of each periodic task with a 100 MB document open: none may cost work that grows
 // with the document.
-#include "app/uMainFrm.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "app/uMainFrm.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // Reading and writing a 100 MB document through the streaming file layer, against a plain
 // read of the same file.
-#include "document/TextFile.h"
-
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "document/TextFile.h"
 
 namespace {
 

@@ -1,17 +1,24 @@
 // Settings load and save: a file of about 200 keys, read in full and written back in full,
 // as start-up and every settings save do.
-#include "platform/ini/IniFile.h"
+#include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+#include "platform/ini/IniFile.h"
 
 namespace {
 
 constexpr int kSections = 10, kKeysPerSection = 20;
 
-QString sectionName(int s) { return QStringLiteral("section%1").arg(s); }
-QString keyName(int k) { return QStringLiteral("key%1").arg(k); }
+QString sectionName(int s)
+{
+    return QStringLiteral("section%1").arg(s);
+}
+QString keyName(int k)
+{
+    return QStringLiteral("key%1").arg(k);
+}
 
 // A settings-like file: integers, colours, strings, a comment per section.
 QByteArray sampleFile()
@@ -22,7 +29,8 @@ QByteArray sampleFile()
             if (k % 3 == 0)
                 ini.writeString(sectionName(s), keyName(k),
                                 QStringLiteral("/home/user/documents/file%1.txt").arg(k));
-            else ini.writeInteger(sectionName(s), keyName(k), k % 2 ? -16777192 : k * 1000);
+            else
+                ini.writeInteger(sectionName(s), keyName(k), k % 2 ? -16777192 : k * 1000);
         }
     return ini.toBytes().replace("[section", "; user comment\r\n[section");
 }
@@ -46,8 +54,10 @@ void BM_LoadAndRead200Keys(benchmark::State& state)
         qint64 sum = 0;
         for (int s = 0; s < kSections; ++s)
             for (int k = 0; k < kKeysPerSection; ++k) {
-                if (k % 3 == 0) sum += ini.readString(sectionName(s), keyName(k), QString()).size();
-                else sum += ini.readInteger(sectionName(s), keyName(k), 0);
+                if (k % 3 == 0)
+                    sum += ini.readString(sectionName(s), keyName(k), QString()).size();
+                else
+                    sum += ini.readInteger(sectionName(s), keyName(k), 0);
             }
         benchmark::DoNotOptimize(sum);
     }

@@ -1,7 +1,5 @@
 #include "about/uAboutDlg.h"
 
-#include "app/uMainFrm.h"
-
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,6 +8,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "app/uMainFrm.h"
 
 namespace {
 
@@ -37,22 +37,22 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     top->addLayout(heading, 1);
 
     m_pages = new QTabWidget(this);
-    m_pages->addTab(textPage(QStringLiteral(
-                        "<p>Norvane is a fast plain-text editor: one document a window, every "
-                        "encoding kept exactly, large files opened at once.</p>"
-                        "<p>Built with Qt, QScintilla and ICU.</p>")),
-                    QStringLiteral("About"));
-    m_pages->addTab(textPage(QStringLiteral(
-                        "<p>Thanks to the authors of Scintilla and QScintilla, of Qt and of ICU, "
-                        "whose work this editor stands on, and to everyone who reports a "
-                        "problem.</p>")),
-                    QStringLiteral("Thanks"));
-    m_pages->addTab(textPage(QStringLiteral(
-                        "<p>Norvane is free software: you may use, copy, change and give it "
-                        "away. It comes without any warranty.</p>"
-                        "<p>Qt and QScintilla are used under the GNU GPL version 3; ICU under "
-                        "the Unicode licence.</p>")),
-                    QStringLiteral("Licence"));
+    m_pages->addTab(
+        textPage(QStringLiteral("<p>Norvane is a fast plain-text editor: one document a window, every "
+                                "encoding kept exactly, large files opened at once.</p>"
+                                "<p>Built with Qt, QScintilla and ICU.</p>")),
+        QStringLiteral("About"));
+    m_pages->addTab(
+        textPage(QStringLiteral("<p>Thanks to the authors of Scintilla and QScintilla, of Qt and of ICU, "
+                                "whose work this editor stands on, and to everyone who reports a "
+                                "problem.</p>")),
+        QStringLiteral("Thanks"));
+    m_pages->addTab(
+        textPage(QStringLiteral("<p>Norvane is free software: you may use, copy, change and give it "
+                                "away. It comes without any warranty.</p>"
+                                "<p>Qt and QScintilla are used under the GNU GPL version 3; ICU under "
+                                "the Unicode licence.</p>")),
+        QStringLiteral("Licence"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -66,7 +66,10 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     resize(420, 320);
 }
 
-void TAbout::SetPicture(const QIcon& icon) { m_picture->setPixmap(icon.pixmap(48, 48)); }
+void TAbout::SetPicture(const QIcon& icon)
+{
+    m_picture->setPixmap(icon.pixmap(48, 48));
+}
 
 void TMain::N50Click(QObject*)
 {

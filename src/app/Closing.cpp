@@ -1,11 +1,11 @@
 // Closing the window: the save-changes question, then the settings are written.
-#include "app/uMainFrm.h"
-#include "platform/editor/TSynEdit.h"
-#include "settings/MessageTable.h"
-
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include "app/uMainFrm.h"
+#include "platform/editor/TSynEdit.h"
+#include "settings/MessageTable.h"
 
 void TMain::closeEvent(QCloseEvent* event)
 {
@@ -28,7 +28,8 @@ void TMain::FormCloseQuery(bool& CanClose)
     const int answer = MyMessage(settings::msg(settings::MsgSaveChanges), QMessageBox::Question,
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes) {
-        if (QFileInfo(MyFileName).isFile()) MySave(MyFileName, curcp, 1);
+        if (QFileInfo(MyFileName).isFile())
+            MySave(MyFileName, curcp, 1);
         else if (!MySaveAs()) {
             CanClose = false;
             return;
@@ -40,6 +41,12 @@ void TMain::FormCloseQuery(bool& CanClose)
     CanClose = answer == QMessageBox::No;
 }
 
-void TMain::FormClose() { MySaveSettings(); }
+void TMain::FormClose()
+{
+    MySaveSettings();
+}
 
-void TMain::N2Click(QObject*) { close(); }
+void TMain::N2Click(QObject*)
+{
+    close();
+}

@@ -10,11 +10,16 @@ CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
     bool anyCandidate = false;
     for (const QString& arg : args) {
         const QString a = arg.toLower();
-        if (a == QLatin1String("/n")) cl.create = true;
-        else if (a == QLatin1String("/p")) cl.print = cl.print || printerAvailable;
-        else if (a == QLatin1String("/c")) cl.paste = true;
-        else if (a == QLatin1String("/q")) cl.quit = true;
-        else if (a == QLatin1String("/u")) cl.unregister = true;
+        if (a == QLatin1String("/n"))
+            cl.create = true;
+        else if (a == QLatin1String("/p"))
+            cl.print = cl.print || printerAvailable;
+        else if (a == QLatin1String("/c"))
+            cl.paste = true;
+        else if (a == QLatin1String("/q"))
+            cl.quit = true;
+        else if (a == QLatin1String("/u"))
+            cl.unregister = true;
         else {
             anyCandidate = true;
             lastCandidate = arg;

@@ -10,11 +10,11 @@
 namespace app {
 
 struct CommandLine {
-    QString documentName;  // the file to open or create; empty when none
-    bool create = false;   // /n
-    bool print = false;    // /p, noted only while a printer exists
-    bool paste = false;    // /c
-    bool quit = false;     // /q
+    QString documentName;     // the file to open or create; empty when none
+    bool create = false;      // /n
+    bool print = false;       // /p, noted only while a printer exists
+    bool paste = false;       // /c
+    bool quit = false;        // /q
     bool unregister = false;  // /u
 };
 

@@ -61,10 +61,10 @@ const MenuRow kMenuBar[] = {
     {1, "N30", "Copy add", "Ctrl+E", NoHandler},         // N30Click
     {1, "N78", "Copy filepath", "Shift+F9", NoHandler},  // N78Click
     {1, "N16", "Paste", "Ctrl+V", &T::N16Click},
-    {1, "N56", "Swap", "Ctrl+K", NoHandler},             // N56Click
+    {1, "N56", "Swap", "Ctrl+K", NoHandler},  // N56Click
     {1, "N59", "Clear", "Del", &T::N59Click},
-    {1, "N57", "Clear all", nullptr, NoHandler},         // N57Click
-    {1, "N46", "Clear clipboard", nullptr, NoHandler},   // N46Click
+    {1, "N57", "Clear all", nullptr, NoHandler},        // N57Click
+    {1, "N46", "Clear clipboard", nullptr, NoHandler},  // N46Click
     {1, "N14", "Select all", "Ctrl+A", &T::N14Click},
     {1, "N67", nullptr, nullptr, NoHandler, Separator},
     {1, "N88", "Block", nullptr, NoHandler, Submenu},
@@ -139,11 +139,11 @@ const MenuRow kPopup[] = {
     {1, "N21", nullptr, nullptr, NoHandler, Separator},
     {1, "N22", "Cut", nullptr, &T::N17Click},
     {1, "N23", "Copy", nullptr, &T::N15Click},
-    {1, "N45", "Copy all", nullptr, NoHandler},         // N39Click
-    {1, "N55", "Copy add", nullptr, NoHandler},         // N30Click
-    {1, "N171", "Copy filepath", nullptr, NoHandler},   // N78Click
+    {1, "N45", "Copy all", nullptr, NoHandler},        // N39Click
+    {1, "N55", "Copy add", nullptr, NoHandler},        // N30Click
+    {1, "N171", "Copy filepath", nullptr, NoHandler},  // N78Click
     {1, "N24", "Paste", nullptr, &T::N16Click},
-    {1, "N65", "Swap", nullptr, NoHandler},             // N56Click
+    {1, "N65", "Swap", nullptr, NoHandler},  // N56Click
     {1, "N85", "Clear", nullptr, &T::N59Click},
     {1, "N95", "Clear all", nullptr, NoHandler},        // N57Click
     {1, "N96", "Clear clipboard", nullptr, NoHandler},  // N46Click

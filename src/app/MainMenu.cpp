@@ -1,14 +1,14 @@
 // Builds the menu bar and the context menu from the command map.
 #include "app/MainMenu.h"
 
-#include "app/ShortcutDispatcher.h"
-#include "app/uMainFrm.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
+
+#include "app/ShortcutDispatcher.h"
+#include "app/uMainFrm.h"
 
 void TMain::buildMenu(std::span<const app::MenuRow> rows, QMenu* root)
 {
@@ -39,7 +39,8 @@ void TMain::buildMenu(std::span<const app::MenuRow> rows, QMenu* root)
                 group->addAction(action);
             }
             if (auto handler = row.handler) {
-                connect(action, &QAction::triggered, this, [this, handler, action] { (this->*handler)(action); });
+                connect(action, &QAction::triggered, this,
+                        [this, handler, action] { (this->*handler)(action); });
             } else {
                 // Shown, and its key is kept from the editor, but it does nothing yet.
                 action->setEnabled(false);

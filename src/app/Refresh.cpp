@@ -2,6 +2,13 @@
 // is a single-shot timer armed again 100 ms after its run ends, so a run never overlaps
 // itself, even while its own question is open; Qt timers keep firing in the nested event
 // loops of dialogs, message boxes and menus.
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
 #include "app/Caption.h"
 #include "app/Enabling.h"
 #include "app/SizeText.h"
@@ -14,13 +21,6 @@
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
 #include "shell/TJvMRUManager.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QSystemTrayIcon>
-#include <QTimer>
 
 namespace {
 
@@ -38,7 +38,10 @@ void every100ms(TMain* window, void (TMain::*task)())
     timer->start();
 }
 
-bool fileExists(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
+bool fileExists(const QString& name)
+{
+    return !name.isEmpty() && QFileInfo(name).isFile();
+}
 
 }  // namespace
 
@@ -71,8 +74,8 @@ void TMain::JvTimer3Timer()
             prev = document::fileStamp(MyFileName);
         }
     } else if (!prevnoex && !MyFileName.isEmpty()) {
-        if (MyMessage(msg(settings::MsgVanished), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes) {
+        if (MyMessage(msg(settings::MsgVanished), QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
             MySave(MyFileName, curcp, 1);
             prev = document::fileStamp(MyFileName);
         }
@@ -100,7 +103,8 @@ void TMain::JvTimer4Timer()
             action->setEnabled(item.enabled && !m_unbuilt.contains(action));
     }
     if (!s.E) Status->SetPanelText(2, QString());
-    const QString text = app::caption(s.M, s.RO, MyFileName, s.E, settings::msg(settings::MsgReadOnlyCaption), appath);
+    const QString text =
+        app::caption(s.M, s.RO, MyFileName, s.E, settings::msg(settings::MsgReadOnlyCaption), appath);
     if (windowTitle() != text) setWindowTitle(text);
     if (jvtic) jvtic->setToolTip(text);
 }

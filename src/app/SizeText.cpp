@@ -18,8 +18,7 @@ QString sizeText(qint64 n, const QLocale& locale)
     loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
     for (const Unit& u : kUnits) {
         if (n >= u.size)
-            return loc.toString(double(n) / double(u.size), 'f', 2) + QLatin1Char(' ') +
-                   settings::msg(u.msg);
+            return loc.toString(double(n) / double(u.size), 'f', 2) + QLatin1Char(' ') + settings::msg(u.msg);
     }
     return QString::number(n) + QLatin1Char(' ') + settings::msg(settings::MsgBytes);
 }

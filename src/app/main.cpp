@@ -1,14 +1,13 @@
 // Program entry: registration, the application title, the main window, the message loop.
-#include "app/uMainFrm.h"
-#include "shell/Registration.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-
 #include <cstdio>
 #include <cstring>
+
+#include "app/uMainFrm.h"
+#include "shell/Registration.h"
 
 namespace {
 

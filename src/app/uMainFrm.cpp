@@ -1,21 +1,21 @@
 #include "app/uMainFrm.h"
 
-#include "app/CommandLine.h"
-#include "app/ShortcutDispatcher.h"
-#include "app/TStatusBar.h"
-#include "document/codec/Encoding.h"
-#include "platform/editor/TSynEdit.h"
-#include "settings/MessageTable.h"
-#include "shell/TJvMRUManager.h"
-#include "printing/PrinterWatch.h"
-#include "syntax/Highlighter.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
+
+#include "app/CommandLine.h"
+#include "app/ShortcutDispatcher.h"
+#include "app/TStatusBar.h"
+#include "document/codec/Encoding.h"
+#include "platform/editor/TSynEdit.h"
+#include "printing/PrinterWatch.h"
+#include "settings/MessageTable.h"
+#include "shell/TJvMRUManager.h"
+#include "syntax/Highlighter.h"
 
 TMain* Main = nullptr;
 
@@ -65,9 +65,9 @@ void TMain::FormCreate()
 
 void TMain::MyParseCmdLine()
 {
-    const app::CommandLine cl = app::parseCommandLine(
-        QCoreApplication::arguments().mid(1), MyHasPrinter(),
-        [](const QString& name) { return QFileInfo::exists(name); });
+    const app::CommandLine cl =
+        app::parseCommandLine(QCoreApplication::arguments().mid(1), MyHasPrinter(),
+                              [](const QString& name) { return QFileInfo::exists(name); });
     if (cl.unregister) MyUnregisterAssociations();
     const QString name = app::inProgramFolder(cl.documentName, appath);
     if (!name.isEmpty() && QFileInfo::exists(name)) {

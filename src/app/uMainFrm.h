@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +19,7 @@ class QMenu;
 namespace platform {
 class TSynEdit;
 struct TFont;
-}
+}  // namespace platform
 namespace settings {
 struct Settings;
 }
@@ -33,7 +32,7 @@ class TSynCustomHighlighter;
 namespace app {
 class ShortcutDispatcher;
 struct MenuRow;
-}
+}  // namespace app
 namespace printing {
 class PrinterWatch;
 }
@@ -114,7 +113,7 @@ public:
     void MySave(const QString& path, int code, int filterIndex);
     void MySaveFile(const QString& path, int code, int filterIndex);
     bool MySaveAs();
-    bool MyAskSaveChanges();  // the save-changes question; false = cancelled
+    bool MyAskSaveChanges();          // the save-changes question; false = cancelled
     void N105Click(QObject* Sender);  // New
     void N3Click(QObject* Sender);    // Open
     void N104Click(QObject* Sender);  // Revert
@@ -166,7 +165,8 @@ public:
     void N51Click(QObject* Sender);      // Font...
     bool portable = true;                // profile.ini's saveplace is 2
     // Test seam: answers instead of the font dialog (the editor's font, printers installed).
-    std::function<std::optional<platform::TFont>(const platform::TFont& current, bool printers)> FontDialogHook;
+    std::function<std::optional<platform::TFont>(const platform::TFont& current, bool printers)>
+        FontDialogHook;
 
     // --- the settings dialog (src/settings/dialog) ---
     void N32Click(QObject* Sender);  // Settings

@@ -1,11 +1,11 @@
 // File > Encoding (reopen in another encoding) and Insert > Encoding identifier.
+#include <QAction>
+#include <QMenu>
+
 #include "app/uMainFrm.h"
 #include "document/codec/Encoding.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
-
-#include <QAction>
-#include <QMenu>
 
 void TMain::MyOpenDifferCP(QObject* Sender)
 {

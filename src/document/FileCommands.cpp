@@ -1,6 +1,11 @@
 // New, Open, Revert, Save, Save as and the reading and writing behind them.
-#include "app/SizeText.h"
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cerrno>
+#include <cstring>
+
 #include "app/CommandLine.h"
+#include "app/SizeText.h"
 #include "app/TStatusBar.h"
 #include "app/uMainFrm.h"
 #include "document/FileStamp.h"
@@ -10,12 +15,6 @@
 #include "settings/MessageTable.h"
 #include "shell/TJvMRUManager.h"
 #include "syntax/Catalogue.h"
-
-#include <QFileInfo>
-#include <QMessageBox>
-
-#include <cerrno>
-#include <cstring>
 
 using settings::msg;
 
@@ -69,7 +68,8 @@ bool TMain::MyWriteFile(const QString& path, int code, QString* error, bool* dec
             QStringLiteral("%1 character(s) cannot be written in %2 and will be replaced.\r\nSave anyway?")
                 .arg(lost)
                 .arg(document::codec::encodingName(code));
-        if (MyMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        if (MyMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes) {
             if (declined) *declined = true;
             return false;
         }
@@ -170,8 +170,10 @@ bool TMain::MyAskSaveChanges()
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     if (answer != QMessageBox::Yes) return false;
-    if (QFileInfo(MyFileName).isFile()) MySave(MyFileName, curcp, 1);
-    else if (!MySaveAs()) return false;
+    if (QFileInfo(MyFileName).isFile())
+        MySave(MyFileName, curcp, 1);
+    else if (!MySaveAs())
+        return false;
     // Going on after a save that did not happen would throw the changes away.
     return !Edit->Modified();
 }
@@ -195,8 +197,17 @@ void TMain::N104Click(QObject*)
     MyOpenFile(MyFileName, int(document::codec::encodingFromCode(curcp)), 1);
 }
 
-void TMain::N4Click(QObject*) { MySave(MyFileName, curcp, 1); }
+void TMain::N4Click(QObject*)
+{
+    MySave(MyFileName, curcp, 1);
+}
 
-void TMain::N5Click(QObject*) { MySaveAs(); }
+void TMain::N5Click(QObject*)
+{
+    MySaveAs();
+}
 
-void TMain::MySetSizePanel() { Status->SetPanelText(2, app::sizeText(myfsize)); }
+void TMain::MySetSizePanel()
+{
+    Status->SetPanelText(2, app::sizeText(myfsize));
+}

@@ -1,13 +1,13 @@
 // The Open and Save As dialogs: the language filters, and for saving the encoding list.
-#include "app/uMainFrm.h"
-#include "document/codec/Encoding.h"
-#include "settings/MessageTable.h"
-#include "syntax/Catalogue.h"
-
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+
+#include "app/uMainFrm.h"
+#include "document/codec/Encoding.h"
+#include "settings/MessageTable.h"
+#include "syntax/Catalogue.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "document/FileStamp.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
+
+#include <QFile>
 
 namespace document {
 
@@ -20,7 +20,7 @@ qint32 fileStamp(const QString& path)
     struct stat st {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
     if (S_ISDIR(st.st_mode)) return -1;
-    std::tm local {};
+    std::tm local{};
     const time_t mtime = st.st_mtim.tv_sec;
     if (!localtime_r(&mtime, &local)) return -1;
     return packFatTime(local);

@@ -1,8 +1,5 @@
 // File > Properties: the file manager's property sheet, or our own small one where no
 // file manager answers on the session bus.
-#include "app/uMainFrm.h"
-#include "document/codec/Encoding.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,6 +14,9 @@
 #include <QLocale>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "app/uMainFrm.h"
+#include "document/codec/Encoding.h"
 
 namespace {
 
@@ -74,8 +74,9 @@ void TMain::N114Click(QObject*)
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path, code](QDBusPendingCallWatcher* w) {
-        if (QDBusPendingReply<>(*w).isError()) showOwnProperties(this, path, code);
-        w->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, path, code](QDBusPendingCallWatcher* w) {
+                if (QDBusPendingReply<>(*w).isError()) showOwnProperties(this, path, code);
+                w->deleteLater();
+            });
 }

@@ -1,24 +1,27 @@
 #include "document/TextFile.h"
 
-#include "document/codec/TextDecoder.h"
-#include "document/codec/TextEncoder.h"
-#include "platform/fs/SafeFileWriter.h"
-
-#include <QFile>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "document/codec/TextDecoder.h"
+#include "document/codec/TextEncoder.h"
+#include "platform/fs/SafeFileWriter.h"
 
 namespace document {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 class Fd {
 public:

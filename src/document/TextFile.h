@@ -2,7 +2,6 @@
 // Moving a document between a file and the editor's text (UTF-8, CR LF breaks), streaming
 // in chunks so that a large file is never held twice in memory.
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,10 +14,10 @@ using TextSink = std::function<bool(const char* utf8, qint64 size)>;
 
 struct ReadResult {
     bool ok = false;
-    QString error;        // the system's reason when !ok
-    int code = 0;         // encoding code the file was read with
-    qint64 size = 0;      // length of the file, byte-order mark included
-    bool lossy = false;   // some bytes could not be decoded faithfully
+    QString error;       // the system's reason when !ok
+    int code = 0;        // encoding code the file was read with
+    qint64 size = 0;     // length of the file, byte-order mark included
+    bool lossy = false;  // some bytes could not be decoded faithfully
     QString lossDescription;
 };
 
@@ -30,7 +29,7 @@ ReadResult readTextFile(const QString& path, std::optional<int> code, const std:
 struct WriteResult {
     bool ok = false;
     QString error;
-    qint64 size = 0;        // bytes written, byte-order mark included
+    qint64 size = 0;  // bytes written, byte-order mark included
 };
 
 // How many characters of the text the encoding cannot represent; writing puts the

@@ -4,12 +4,16 @@
 
 void TMain::N86Click(QObject*)
 {
-    if (Edit->SelAvail()) Edit->BlockIndent();
-    else Edit->TabKey();
+    if (Edit->SelAvail())
+        Edit->BlockIndent();
+    else
+        Edit->TabKey();
 }
 
 void TMain::N87Click(QObject*)
 {
-    if (Edit->SelAvail()) Edit->BlockUnindent();
-    else Edit->ShiftTabKey();
+    if (Edit->SelAvail())
+        Edit->BlockUnindent();
+    else
+        Edit->ShiftTabKey();
 }

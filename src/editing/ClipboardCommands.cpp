@@ -37,4 +37,7 @@ void TMain::N59Click(QObject*)
     if (!Edit->ReadOnly()) Edit->SendScintilla(QsciScintillaBase::SCI_CLEAR);
 }
 
-void TMain::N14Click(QObject*) { Edit->SelectAll(); }
+void TMain::N14Click(QObject*)
+{
+    Edit->SelectAll();
+}

@@ -1,7 +1,6 @@
 #include "printing/PrinterWatch.h"
 
 #include <QPrinterInfo>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -46,14 +45,23 @@ PrinterWatch::~PrinterWatch()
     // A query in progress normally ends within milliseconds: wait for it, so the worker is
     // gone before the program's own objects are. Only a server that does not answer is
     // left behind, to end with the process.
-    const bool ended = m_shared->wake.wait_for(lock, std::chrono::seconds(1), [&] { return m_shared->finished; });
+    const bool ended =
+        m_shared->wake.wait_for(lock, std::chrono::seconds(1), [&] { return m_shared->finished; });
     lock.unlock();
-    if (ended) m_thread.join();
-    else m_thread.detach();
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
 }
 
-bool PrinterWatch::available() const { return m_shared->available.load(std::memory_order_relaxed); }
+bool PrinterWatch::available() const
+{
+    return m_shared->available.load(std::memory_order_relaxed);
+}
 
-bool PrinterWatch::systemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool PrinterWatch::systemHasPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 }  // namespace printing

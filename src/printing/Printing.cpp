@@ -2,6 +2,12 @@
 
 // No print engine exists yet, so the program reports no printer: "/p" is then ignored and
 // the document opens normally.
-bool TMain::MyHasPrinter() const { return false; }
+bool TMain::MyHasPrinter() const
+{
+    return false;
+}
 
-void TMain::MyPrintAndEnd() { m_endRequested = true; }
+void TMain::MyPrintAndEnd()
+{
+    m_endRequested = true;
+}

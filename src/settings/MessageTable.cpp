@@ -137,15 +137,27 @@ std::array<QString, kMessageCount>& current()
     return texts;
 }
 
-bool valid(int key) { return key >= 0 && key < kMessageCount; }
+bool valid(int key)
+{
+    return key >= 0 && key < kMessageCount;
+}
 
 }  // namespace
 
-QString msg(int key) { return valid(key) ? current()[key] : QString(); }
+QString msg(int key)
+{
+    return valid(key) ? current()[key] : QString();
+}
 
-QString englishMsg(int key) { return valid(key) ? QString::fromUtf8(kEnglish[key].english) : QString(); }
+QString englishMsg(int key)
+{
+    return valid(key) ? QString::fromUtf8(kEnglish[key].english) : QString();
+}
 
-bool isMessageText(int key) { return valid(key) && kEnglish[key].kind == kMessage; }
+bool isMessageText(int key)
+{
+    return valid(key) && kEnglish[key].kind == kMessage;
+}
 
 void setMsg(int key, const QString& text)
 {

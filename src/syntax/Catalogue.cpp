@@ -6,7 +6,8 @@ namespace syntax {
 
 const std::array<const char*, kLanguageCount> SynFilters = {
     "All files (*.*)|*.*",
-    "|C/C++ files (*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu)|*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu",
+    "|C/C++ files "
+    "(*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu)|*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu",
     "|Eiffel (*.e;*.ace)|*.e;*.ace",
     "|Fortran files (*.for)|*.for",
     "|Java files (*.java)|*.java",
@@ -60,16 +61,14 @@ const std::array<const char*, kLanguageCount> SynFilters = {
 };
 
 const std::array<const char*, 92> AssocExts = {
-    ".ace", ".asc",   ".asm", ".awk", ".bas", ".bat",   ".c",     ".cbl",  ".cc",  ".cgi",
-    ".ch",  ".cln",   ".cmd", ".cob", ".cpp", ".cs",    ".css",   ".cu",   ".cxx", ".dfm",
-    ".dml", ".dot",   ".dpk", ".dpr", ".dsp", ".dtd",   ".e",     ".for",  ".galrep", ".gem",
-    ".gtv", ".gws",   ".h",   ".hc11", ".hh", ".hpp",   ".hs",    ".htm",  ".html", ".hxx",
-    ".i",   ".idl",   ".inc", ".ini", ".int", ".iss",   ".java",  ".js",   ".kix", ".ldr",
-    ".lhs", ".m3",    ".mac", ".mo",  ".msg", ".p",     ".pas",   ".php",  ".php3", ".phtml",
-    ".pl",  ".pm",    ".pp",  ".prg", ".py",  ".rb",    ".rbw",   ".rc",   ".rdf", ".rif",
-    ".rmf", ".rxf",   ".sdd", ".sh",  ".sml", ".sql",   ".st",    ".tcl",  ".tex", ".txt",
-    ".vbs", ".vrl",   ".vrml", ".w",  ".wrl", ".wrml",  ".x3d",   ".xfm",  ".xml", ".xsd",
-    ".xsl", ".xslt",
+    ".ace", ".asc",  ".asm",  ".awk", ".bas",    ".bat", ".c",   ".cbl",  ".cc",  ".cgi",  ".ch",   ".cln",
+    ".cmd", ".cob",  ".cpp",  ".cs",  ".css",    ".cu",  ".cxx", ".dfm",  ".dml", ".dot",  ".dpk",  ".dpr",
+    ".dsp", ".dtd",  ".e",    ".for", ".galrep", ".gem", ".gtv", ".gws",  ".h",   ".hc11", ".hh",   ".hpp",
+    ".hs",  ".htm",  ".html", ".hxx", ".i",      ".idl", ".inc", ".ini",  ".int", ".iss",  ".java", ".js",
+    ".kix", ".ldr",  ".lhs",  ".m3",  ".mac",    ".mo",  ".msg", ".p",    ".pas", ".php",  ".php3", ".phtml",
+    ".pl",  ".pm",   ".pp",   ".prg", ".py",     ".rb",  ".rbw", ".rc",   ".rdf", ".rif",  ".rmf",  ".rxf",
+    ".sdd", ".sh",   ".sml",  ".sql", ".st",     ".tcl", ".tex", ".txt",  ".vbs", ".vrl",  ".vrml", ".w",
+    ".wrl", ".wrml", ".x3d",  ".xfm", ".xml",    ".xsd", ".xsl", ".xslt",
 };
 
 namespace {
@@ -136,8 +135,7 @@ QHash<QString, int> buildExtensionMap()
     QHash<QString, int> map;
     for (const CatalogueRow& row : kRows) {
         const QString list = QString::fromLatin1(row.extensions.data(), row.extensions.size());
-        for (const QString& ext : list.split(u' ', Qt::SkipEmptyParts))
-            map.insert(ext, row.index);
+        for (const QString& ext : list.split(u' ', Qt::SkipEmptyParts)) map.insert(ext, row.index);
     }
     return map;
 }
@@ -152,8 +150,7 @@ const CatalogueRow& catalogueRow(int index)
 QString dialogFilterText()
 {
     QString text;
-    for (const char* entry : SynFilters)
-        text += QLatin1String(entry);
+    for (const char* entry : SynFilters) text += QLatin1String(entry);
     return text;
 }
 
@@ -166,12 +163,10 @@ int languageByExtension(QStringView ext)
 
 QStringList filterExtensions(int language)
 {
-    if (language < 0 || language >= kLanguageCount)
-        return {};
+    if (language < 0 || language >= kLanguageCount) return {};
     const QString entry = QLatin1String(SynFilters[language]);
     QStringList exts = entry.mid(entry.lastIndexOf(u'|') + 1).split(u';', Qt::SkipEmptyParts);
-    for (QString& ext : exts)
-        ext.remove(u'*');
+    for (QString& ext : exts) ext.remove(u'*');
     return exts;
 }
 
@@ -184,8 +179,7 @@ QString fileExtension(const QString& fileName)
 
 QString defaultExt(int filterIndex, const QString& fileName)
 {
-    if (filterIndex < 2 || filterIndex > kLanguageCount)
-        return fileName;
+    if (filterIndex < 2 || filterIndex > kLanguageCount) return fileName;
     const QStringList exts = filterExtensions(filterIndex - 1);
     return exts.contains(fileExtension(fileName).toLower()) ? fileName : fileName + exts.first();
 }

@@ -20,9 +20,9 @@ extern const std::array<const char*, 92> AssocExts;
 
 struct CatalogueRow {
     int index;
-    const char* caption;        // "Syntax" submenu caption (untranslated)
-    const char* className;      // highlighter class, e.g. "TSynCppSyn"
-    const char* attributeFile;  // relative to the program folder, e.g. "syn/cpp.ini"
+    const char* caption;          // "Syntax" submenu caption (untranslated)
+    const char* className;        // highlighter class, e.g. "TSynCppSyn"
+    const char* attributeFile;    // relative to the program folder, e.g. "syn/cpp.ini"
     std::string_view extensions;  // what the extension lookup maps here, space separated
 };
 

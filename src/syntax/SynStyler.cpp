@@ -328,7 +328,8 @@ bool attachHighlighter(TSynCustomHighlighter& highlighter, platform::TSynEdit& e
 
 void forgetStyledLines(TSynCustomHighlighter* highlighter)
 {
-    if (auto* styler = highlighter ? dynamic_cast<SynStyler*>(highlighter->binding()) : nullptr) styler->forget();
+    if (auto* styler = highlighter ? dynamic_cast<SynStyler*>(highlighter->binding()) : nullptr)
+        styler->forget();
 }
 
 std::uint64_t linesLexed(TSynCustomHighlighter* highlighter)

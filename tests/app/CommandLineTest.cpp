@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-#include "app/SizeText.h"
-
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include "app/CommandLine.h"
+#include "app/SizeText.h"
 
 namespace {
 
@@ -21,25 +21,80 @@ const QSet<QString> kExisting = {QStringLiteral("/home/me/a.txt"), QStringLitera
 
 const CmdCase kCases[] = {
     {"no arguments: nothing to open", {}, true, "", false, false, false, false, false},
-    {"two existing files: the last one wins", {"/home/me/a.txt", "/home/me/b.txt"}, false,
-     "/home/me/b.txt", false, false, false, false, false},
-    {"an existing file before a missing one still wins", {"/home/me/a.txt", "/home/me/gone.txt"}, false,
-     "/home/me/a.txt", false, false, false, false, false},
-    {"absolute paths are file names, not switches", {"/home/me/a.txt"}, false, "/home/me/a.txt", false,
-     false, false, false, false},
-    {"switches in capitals act like lower case", {"/N", "/C", "/Q", "/U"}, false, "", true, false, true,
-     true, true},
-    {"/p is noted only while a printer exists", {"/p", "/home/me/a.txt"}, false, "/home/me/a.txt", false,
-     false, false, false, false},
-    {"/p with a printer", {"/P", "/home/me/a.txt"}, true, "/home/me/a.txt", false, true, false, false,
+    {"two existing files: the last one wins",
+     {"/home/me/a.txt", "/home/me/b.txt"},
+     false,
+     "/home/me/b.txt",
+     false,
+     false,
+     false,
+     false,
      false},
-    {"an unknown switch is a candidate that names no file", {"/x"}, false, "", false, false, false, false,
+    {"an existing file before a missing one still wins",
+     {"/home/me/a.txt", "/home/me/gone.txt"},
+     false,
+     "/home/me/a.txt",
+     false,
+     false,
+     false,
+     false,
+     false},
+    {"absolute paths are file names, not switches",
+     {"/home/me/a.txt"},
+     false,
+     "/home/me/a.txt",
+     false,
+     false,
+     false,
+     false,
+     false},
+    {"switches in capitals act like lower case",
+     {"/N", "/C", "/Q", "/U"},
+     false,
+     "",
+     true,
+     false,
+     true,
+     true,
+     true},
+    {"/p is noted only while a printer exists",
+     {"/p", "/home/me/a.txt"},
+     false,
+     "/home/me/a.txt",
+     false,
+     false,
+     false,
+     false,
+     false},
+    {"/p with a printer", {"/P", "/home/me/a.txt"}, true, "/home/me/a.txt", false, true, false, false, false},
+    {"an unknown switch is a candidate that names no file",
+     {"/x"},
+     false,
+     "",
+     false,
+     false,
+     false,
+     false,
      false},
     {"-n is a candidate file name, not a switch", {"-n"}, false, "", false, false, false, false, false},
-    {"/n with a missing file: the last candidate is created", {"/n", "/tmp/x1", "/tmp/x2"}, false,
-     "/tmp/x2", true, false, false, false, false},
-    {"/n with an existing candidate opens it", {"/home/me/a.txt", "/tmp/new", "/n"}, false,
-     "/home/me/a.txt", true, false, false, false, false},
+    {"/n with a missing file: the last candidate is created",
+     {"/n", "/tmp/x1", "/tmp/x2"},
+     false,
+     "/tmp/x2",
+     true,
+     false,
+     false,
+     false,
+     false},
+    {"/n with an existing candidate opens it",
+     {"/home/me/a.txt", "/tmp/new", "/n"},
+     false,
+     "/home/me/a.txt",
+     true,
+     false,
+     false,
+     false,
+     false},
     {"/n without any candidate creates nothing", {"/n"}, false, "", true, false, false, false, false},
     {"a switch glued to text is a candidate", {"/nq"}, false, "", false, false, false, false, false},
 };
@@ -48,8 +103,8 @@ TEST(CommandLine, Table)
 {
     for (const CmdCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const app::CommandLine cl = app::parseCommandLine(
-            c.args, c.printer, [](const QString& n) { return kExisting.contains(n); });
+        const app::CommandLine cl =
+            app::parseCommandLine(c.args, c.printer, [](const QString& n) { return kExisting.contains(n); });
         EXPECT_EQ(cl.documentName, c.document);
         EXPECT_EQ(cl.create, c.create);
         EXPECT_EQ(cl.print, c.print);

@@ -1,12 +1,6 @@
 // Shortcut dispatch, the enabling glue and the change watch, on a real main window.
-#include "app/ShortcutDispatcher.h"
-#include "app/uMainFrm.h"
-#include "app/TStatusBar.h"
-#include "platform/editor/TSynEdit.h"
-#include "settings/Settings.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <utime.h>
+#include "app/ShortcutDispatcher.h"
+#include "app/TStatusBar.h"
+#include "app/uMainFrm.h"
+#include "platform/editor/TSynEdit.h"
+#include "settings/Settings.h"
+#include "support/TestUtil.h"
 
 namespace {
 
@@ -35,7 +34,10 @@ protected:
         main->Edit->SetSelText(QString::fromUtf8(t));
     }
     QString all() const { return main->Edit->Lines().join(u'\n'); }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(main->Edit, Qt::Key(k), mods); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(main->Edit, Qt::Key(k), mods);
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<TMain> main;

@@ -1,11 +1,5 @@
 // The document lifecycle driven through the main window, with the message boxes and file
 // dialogs answered by the test.
-#include "app/uMainFrm.h"
-#include "platform/editor/TSynEdit.h"
-#include "settings/Settings.h"
-#include "shell/TJvMRUManager.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,12 +8,21 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "app/uMainFrm.h"
+#include "platform/editor/TSynEdit.h"
+#include "settings/Settings.h"
+#include "shell/TJvMRUManager.h"
+#include "support/TestUtil.h"
+
 using testutil::readFile;
 using testutil::writeFile;
 
 namespace {
 
-QByteArray bytes(const char* s, int n) { return QByteArray(s, n); }
+QByteArray bytes(const char* s, int n)
+{
+    return QByteArray(s, n);
+}
 
 class Document : public ::testing::TestWithParam<const char*> {
 protected:
@@ -73,8 +76,14 @@ TEST_P(Document, RoundTripKeepsBytes)
          "\xEF\xBB\xBF\xC3\x28\xFF\r\n"},
         {"windows-1252's undefined bytes survive as Ansi", "\x81\x8D\x8F\x90\x9D\r\n", 0, 0, 1,
          "\x81\x8D\x8F\x90\x9D\r\n"},
-        {"UTF-16 LE with mark", bytes("\xFF\xFE" "a\0\xAC\x20\r\0\n\0", 10), std::nullopt, 2, 1,
-         bytes("\xFF\xFE" "a\0\xAC\x20\r\0\n\0", 10)},
+        {"UTF-16 LE with mark",
+         bytes("\xFF\xFE"
+               "a\0\xAC\x20\r\0\n\0",
+               10),
+         std::nullopt, 2, 1,
+         bytes("\xFF\xFE"
+               "a\0\xAC\x20\r\0\n\0",
+               10)},
         {"UTF-16 BE with mark, LF becomes CR LF", bytes("\xFE\xFF\0a\0\n", 6), std::nullopt, 3, 1,
          bytes("\xFE\xFF\0a\0\r\0\n", 8)},
         {"UTF-8 mark reopened as Ansi stays three bytes", "\xEF\xBB\xBFx\r\n", 0, 0, 1, "\xEF\xBB\xBFx\r\n"},
@@ -128,7 +137,10 @@ TEST_P(Document, AutoDetectionReadsUnmarkedUtf8AsAnsiAndReopenFixesIt)
     EXPECT_EQ(main->Edit->Line(0), QString::fromUtf8("café"));
     EXPECT_FALSE(main->Edit->Modified());
     main->N4Click(nullptr);
-    EXPECT_BYTES_EQ("\xEF\xBB\xBF" "caf\xC3\xA9\r\n", readFile(file));
+    EXPECT_BYTES_EQ(
+        "\xEF\xBB\xBF"
+        "caf\xC3\xA9\r\n",
+        readFile(file));
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -154,7 +166,9 @@ TEST_P(Document, OpenFailuresGiveTheMessageAndAnEmptyUntitledDocument)
 TEST_P(Document, LossyOpenSaysSo)
 {
     const QString file = path("odd.txt");
-    ASSERT_TRUE(writeFile(file, bytes("\xFF\xFE" "a\0b", 5)));  // odd last byte of UTF-16
+    ASSERT_TRUE(writeFile(file, bytes("\xFF\xFE"
+                                      "a\0b",
+                                      5)));  // odd last byte of UTF-16
     main->MyOpenFile(file, std::nullopt, 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("UTF-16 little endian")) << messages[0].toStdString();
@@ -303,6 +317,8 @@ TEST_P(Document, EncodingIdentifier)
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsiCharsets, Document, ::testing::Values("windows-1252", "UTF-8"),
-                         [](const auto& info) { return std::string(info.param) == "UTF-8" ? "Utf8" : "Cp1252"; });
+                         [](const auto& info) {
+                             return std::string(info.param) == "UTF-8" ? "Utf8" : "Cp1252";
+                         });
 
 }  // namespace

@@ -1,19 +1,18 @@
-#include "document/FileStamp.h"
-#include "support/TestUtil.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <utime.h>
+#include "document/FileStamp.h"
+#include "support/TestUtil.h"
 
 namespace {
 
 std::tm local(int y, int mo, int d, int h, int mi, int s)
 {
-    std::tm t {};
+    std::tm t{};
     t.tm_year = y - 1900;
     t.tm_mon = mo - 1;
     t.tm_mday = d;

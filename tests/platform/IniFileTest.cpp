@@ -1,18 +1,22 @@
-#include "platform/ini/IniFile.h"
-#include "support/TestUtil.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "platform/ini/IniFile.h"
+#include "support/TestUtil.h"
 
 using platform::IniFile;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
 
 TEST(ParseProfileInteger, Table)
 {
@@ -48,8 +52,7 @@ TEST(ParseProfileInteger, Table)
         {"a float", u"1.5", std::nullopt},
         {"inner space", u"1 2", std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::parseProfileInteger(QStringView(c.in)), c.out) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(platform::parseProfileInteger(QStringView(c.in)), c.out) << c.name;
 }
 
 TEST(ParseProfileFloat, LocaleAndCNotation)
@@ -79,7 +82,8 @@ TEST(ParseProfileFloat, LocaleAndCNotation)
     EXPECT_EQ(s(platform::formatProfileFloat(10.0, u",")), "10");
     EXPECT_EQ(s(platform::formatProfileFloat(12.75, u",")), "12,75");
     EXPECT_EQ(s(platform::formatProfileFloat(0.1, u".")), "0.1");  // 15 digits hide binary noise
-    EXPECT_EQ(platform::parseProfileFloat(platform::formatProfileFloat(1234567.125, u","), u","), 1234567.125);
+    EXPECT_EQ(platform::parseProfileFloat(platform::formatProfileFloat(1234567.125, u","), u","),
+              1234567.125);
 }
 
 // Every reading rule in one file: mixed line ends, duplicates, quotes, comments.
@@ -101,7 +105,8 @@ const QByteArray kReadFixture =
     "k=after CR line ends\n"
     "[main]\n"
     "later=in the second block\n"
-    "[\xC3\x9Cn\xC3\xAF" "code]\n"
+    "[\xC3\x9Cn\xC3\xAF"
+    "code]\n"
     "Schl\xC3\xBCssel=u\n"
     "[numbers]\n"
     "hex=0xFF000005\n"
@@ -140,8 +145,7 @@ TEST(IniFileRead, StringTable)
         {"missing section", u"nowhere"_s, u"k"_s, "<def>"},
         {"missing key", u"main"_s, u"absent"_s, "<def>"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(s(ini.readString(c.section, c.key, u"<def>"_s)), c.out) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(s(ini.readString(c.section, c.key, u"<def>"_s)), c.out) << c.name;
 }
 
 TEST(IniFileRead, TypedValues)
@@ -179,8 +183,9 @@ TEST(IniFileRead, LongValuesAreCutTo2047Characters)
 
 TEST(IniFileRead, SectionsKeysAndExistence)
 {
-    const IniFile ini = IniFile::fromBytes("[A]\nx=1\nX=2\n;c=3\ny=\n[empty]\n; only a comment\n"
-                                           "[a]\nz=4\n[B]\nq=1\n");
+    const IniFile ini = IniFile::fromBytes(
+        "[A]\nx=1\nX=2\n;c=3\ny=\n[empty]\n; only a comment\n"
+        "[a]\nz=4\n[B]\nq=1\n");
     EXPECT_EQ(ini.sections(), (QStringList{u"A"_s, u"empty"_s, u"B"_s}));
     EXPECT_EQ(ini.keys(u"a"_s), (QStringList{u"x"_s, u"y"_s})) << "first block, no repeats";
     EXPECT_TRUE(ini.sectionExists(u"a"_s));
@@ -201,35 +206,26 @@ TEST(IniFileWrite, Table)
     };
     const Case cases[] = {
         {"replacing keeps the line's place and the file's spelling of the key",
-         "[S]\r\n;c\r\n  Key = 1\r\nother=2\r\n",
-         [](IniFile& i) { i.writeString(u"s"_s, u"KEY"_s, u"9"_s); },
+         "[S]\r\n;c\r\n  Key = 1\r\nother=2\r\n", [](IniFile& i) { i.writeString(u"s"_s, u"KEY"_s, u"9"_s); },
          "[S]\r\n;c\r\nKey=9\r\nother=2\r\n"},
-        {"a new key follows the last key, before blank lines",
-         "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n",
+        {"a new key follows the last key, before blank lines", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n",
          [](IniFile& i) { i.writeString(u"A"_s, u"z"_s, u"3"_s); },
          "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n"},
-        {"a new key in a section of comments follows them",
-         "[a]\r\n;note\r\n\r\n[b]\r\n",
-         [](IniFile& i) { i.writeString(u"a"_s, u"k"_s, u"v"_s); },
-         "[a]\r\n;note\r\nk=v\r\n\r\n[b]\r\n"},
-        {"a new section in an empty file has no blank line before it",
-         "",
-         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); },
-         "[n]\r\nk=v\r\n"},
-        {"a new section goes last after one blank line; LF becomes CR LF",
-         "[a]\nx=1",
-         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); },
-         "[a]\r\nx=1\r\n\r\n[n]\r\nk=v\r\n"},
-        {"no second blank line when the file ends with one",
-         "[a]\r\nx=1\r\n\r\n",
-         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); },
-         "[a]\r\nx=1\r\n\r\n[n]\r\nk=v\r\n"},
-        {"writing into a repeated section changes the first block",
-         "[a]\r\nx=1\r\n[A]\r\nx=2\r\n",
-         [](IniFile& i) { i.writeString(u"a"_s, u"x"_s, u"9"_s); i.writeString(u"a"_s, u"y"_s, u"8"_s); },
+        {"a new key in a section of comments follows them", "[a]\r\n;note\r\n\r\n[b]\r\n",
+         [](IniFile& i) { i.writeString(u"a"_s, u"k"_s, u"v"_s); }, "[a]\r\n;note\r\nk=v\r\n\r\n[b]\r\n"},
+        {"a new section in an empty file has no blank line before it", "",
+         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); }, "[n]\r\nk=v\r\n"},
+        {"a new section goes last after one blank line; LF becomes CR LF", "[a]\nx=1",
+         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); }, "[a]\r\nx=1\r\n\r\n[n]\r\nk=v\r\n"},
+        {"no second blank line when the file ends with one", "[a]\r\nx=1\r\n\r\n",
+         [](IniFile& i) { i.writeString(u"n"_s, u"k"_s, u"v"_s); }, "[a]\r\nx=1\r\n\r\n[n]\r\nk=v\r\n"},
+        {"writing into a repeated section changes the first block", "[a]\r\nx=1\r\n[A]\r\nx=2\r\n",
+         [](IniFile& i) {
+             i.writeString(u"a"_s, u"x"_s, u"9"_s);
+             i.writeString(u"a"_s, u"y"_s, u"8"_s);
+         },
          "[a]\r\nx=9\r\ny=8\r\n[A]\r\nx=2\r\n"},
-        {"integers in decimal, colours negative, booleans 1 and 0",
-         "",
+        {"integers in decimal, colours negative, booleans 1 and 0", "",
          [](IniFile& i) {
              i.writeInteger(u"s"_s, u"color"_s, qint32(0xFF000018));
              i.writeBool(u"s"_s, u"on"_s, true);
@@ -237,12 +233,9 @@ TEST(IniFileWrite, Table)
              i.writeFloat(u"s"_s, u"margin"_s, 10.0);
          },
          "[s]\r\ncolor=-16777192\r\non=1\r\noff=0\r\nmargin=10\r\n"},
-        {"erasing a section removes every block of it",
-         "[a]\nx=1\n[b]\ny=2\n[A]\nz=3\n",
-         [](IniFile& i) { i.eraseSection(u"a"_s); },
-         "[b]\r\ny=2\r\n"},
-        {"deleting a key removes the first match only",
-         "[a]\nk=1\nK=2\n",
+        {"erasing a section removes every block of it", "[a]\nx=1\n[b]\ny=2\n[A]\nz=3\n",
+         [](IniFile& i) { i.eraseSection(u"a"_s); }, "[b]\r\ny=2\r\n"},
+        {"deleting a key removes the first match only", "[a]\nk=1\nK=2\n",
          [](IniFile& i) {
              i.deleteKey(u"A"_s, u"k"_s);
              EXPECT_EQ(s(i.readString(u"a"_s, u"k"_s, {})), "2") << "the next one shows";
@@ -269,8 +262,9 @@ TEST(IniFileWrite, Table)
 
 TEST(IniFileWrite, RoundTripKeepsUnknownLinesAndComments)
 {
-    const QByteArray in = "; settings\r\nstray=before sections\r\n[general]\r\n  odd line without equals\r\n"
-                          "recent = 10 \r\n;recent=5\r\n\r\n[x]junk\r\n=no key\r\n";
+    const QByteArray in =
+        "; settings\r\nstray=before sections\r\n[general]\r\n  odd line without equals\r\n"
+        "recent = 10 \r\n;recent=5\r\n\r\n[x]junk\r\n=no key\r\n";
     IniFile ini = IniFile::fromBytes(in);
     EXPECT_BYTES_EQ(in, ini.toBytes()) << "untouched file comes back byte for byte";
     ini.writeInteger(u"general"_s, u"recent"_s, 12);

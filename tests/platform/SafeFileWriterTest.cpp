@@ -1,23 +1,23 @@
-#include "platform/fs/SafeFileWriter.h"
-#include "support/TestUtil.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "platform/fs/SafeFileWriter.h"
+#include "support/TestUtil.h"
 
 using platform::SafeFileWriter;
 using platform::writeFileSafely;
@@ -158,7 +158,8 @@ TEST_F(SafeFileWriterTest, SymlinkChainIsFollowedAndKept)
     // relative link to the file, absolute link to that link
     ASSERT_EQ(::symlink("data/real.txt", QFile::encodeName(path(u"rel"_s)).constData()), 0);
     ASSERT_EQ(::symlink(QFile::encodeName(path(u"rel"_s)).constData(),
-                        QFile::encodeName(path(u"abs"_s)).constData()), 0);
+                        QFile::encodeName(path(u"abs"_s)).constData()),
+              0);
     // a dangling link names the file to create
     ASSERT_EQ(::symlink("data/created.txt", QFile::encodeName(path(u"dangling"_s)).constData()), 0);
 
@@ -309,7 +310,8 @@ protected:
         const int fd = ::open(QFile::encodeName(path(u"mnt/filler"_s)).constData(), O_WRONLY | O_CREAT, 0600);
         ASSERT_GE(fd, 0);
         const QByteArray page(4096, 'f');
-        while (::write(fd, page.constData(), size_t(page.size())) > 0) {}
+        while (::write(fd, page.constData(), size_t(page.size())) > 0) {
+        }
         ::close(fd);
         ASSERT_TRUE(QDir(m_dir).mkdir(u"backups"_s));
         ::setenv("TMPDIR", QFile::encodeName(path(u"backups"_s)).constData(), 1);
@@ -334,12 +336,16 @@ protected:
     bool m_mounted = false;
 };
 
-TEST_F(DiskFullTest, TempFileRouteKeepsOldBytes) { expectFailureKeepsOld(path(u"mnt/old"_s)); }
+TEST_F(DiskFullTest, TempFileRouteKeepsOldBytes)
+{
+    expectFailureKeepsOld(path(u"mnt/old"_s));
+}
 
 TEST_F(DiskFullTest, InPlaceRouteRestoresOldBytes)
 {
     ASSERT_EQ(::link(QFile::encodeName(path(u"mnt/old"_s)).constData(),
-                     QFile::encodeName(path(u"mnt/twin"_s)).constData()), 0);
+                     QFile::encodeName(path(u"mnt/twin"_s)).constData()),
+              0);
     expectFailureKeepsOld(path(u"mnt/old"_s));
     EXPECT_BYTES_EQ(m_old, readFile(path(u"mnt/twin"_s)));
 }

@@ -1,9 +1,9 @@
-#include "printing/PrinterWatch.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+
+#include "printing/PrinterWatch.h"
 
 using namespace std::chrono_literals;
 
@@ -12,7 +12,12 @@ TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
     std::atomic<int> calls{0};
     std::atomic<bool> answer{true};
     {
-        printing::PrinterWatch watch([&] { ++calls; return answer.load(); }, 10ms);
+        printing::PrinterWatch watch(
+            [&] {
+                ++calls;
+                return answer.load();
+            },
+            10ms);
         for (int i = 0; i < 200 && !watch.available(); ++i) std::this_thread::sleep_for(5ms);
         EXPECT_TRUE(watch.available());
         answer = false;
@@ -22,7 +27,10 @@ TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
     // A query that hangs does not hold up the end of the watch.
     const auto start = std::chrono::steady_clock::now();
     {
-        printing::PrinterWatch slow([] { std::this_thread::sleep_for(10s); return true; });
+        printing::PrinterWatch slow([] {
+            std::this_thread::sleep_for(10s);
+            return true;
+        });
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);

@@ -1,6 +1,6 @@
-#include "shell/TJvMRUManager.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/TJvMRUManager.h"
 
 TEST(Recent, NewestFirstCapacityAndDuplicatesKeepTheirPlace)
 {

@@ -1,9 +1,9 @@
-#include "syntax/Catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <algorithm>
+
+#include "syntax/Catalogue.h"
 
 namespace {
 
@@ -62,13 +62,11 @@ TEST(Catalogue, EveryFilterExtensionMapsToALanguageClaimingIt)
 TEST(Catalogue, AssocExtsAreTheSortedDistinctFilterExtensions)
 {
     QStringList expected;
-    for (int lang = 1; lang < syntax::kLanguageCount; ++lang)
-        expected += syntax::filterExtensions(lang);
+    for (int lang = 1; lang < syntax::kLanguageCount; ++lang) expected += syntax::filterExtensions(lang);
     expected.removeDuplicates();
     expected.sort();
     QStringList actual;
-    for (const char* ext : AssocExts)
-        actual << QString::fromLatin1(ext);
+    for (const char* ext : AssocExts) actual << QString::fromLatin1(ext);
     EXPECT_EQ(actual, expected);
 }
 
@@ -89,8 +87,7 @@ TEST(Catalogue, FilterEntriesAndRows)
     EXPECT_EQ(syntax::filterExtensions(43), (QStringList{".w", ".p", ".i"}));
     EXPECT_TRUE(syntax::filterExtensions(52).isEmpty());
 
-    for (int i = 0; i < syntax::kLanguageCount; ++i)
-        EXPECT_EQ(syntax::catalogueRow(i).index, i);
+    for (int i = 0; i < syntax::kLanguageCount; ++i) EXPECT_EQ(syntax::catalogueRow(i).index, i);
     EXPECT_STREQ(syntax::catalogueRow(1).attributeFile, "syn/cpp.ini");
     EXPECT_STREQ(syntax::catalogueRow(33).className, "TSynHC11Syn");
     EXPECT_STREQ(syntax::catalogueRow(-1).caption, "Default");

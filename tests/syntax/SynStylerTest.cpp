@@ -202,7 +202,8 @@ TEST(SynStyler, ChangesMadeUnseenAreForgottenOnRequest)
     platform::TSynEdit& e = *edit;
     styleAll(e);
     // A letter typed on line 10 as usual: the lines after it are known to be unchanged...
-    e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(send(e, Sci::SCI_POSITIONFROMLINE, 10)), "x");
+    e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(send(e, Sci::SCI_POSITIONFROMLINE, 10)),
+                    "x");
     const long mask = send(e, Sci::SCI_GETMODEVENTMASK);
     send(e, Sci::SCI_SETMODEVENTMASK, 0);
     // ... until "int" on line 150 becomes "/*t" unseen, opening a comment to the end.

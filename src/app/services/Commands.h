@@ -2,7 +2,6 @@
 // The command table seen from a controller: a controller binds its handlers to menu items
 // by component id ("N105"); an item nobody binds is shown and stays disabled.
 #include <QString>
-
 #include <functional>
 
 class QAction;

@@ -14,7 +14,9 @@ class WindowServices;
 
 class Controller : public QObject {
 public:
-    explicit Controller(WindowServices& window, QObject* parent = nullptr) : QObject(parent), m_window(window) {}
+    explicit Controller(WindowServices& window, QObject* parent = nullptr) : QObject(parent), m_window(window)
+    {
+    }
     virtual void bindCommands(Commands& commands) = 0;
     // After the settings file was read at start-up, and after the settings dialog's Apply.
     virtual void settingsApplied(const settings::Settings&) {}

@@ -2,7 +2,6 @@
 // Every message box and dialog a controller shows goes through this interface, so tests
 // answer with a fake instead of a real window.
 #include <QString>
-
 #include <optional>
 
 class QDialog;
@@ -22,8 +21,8 @@ struct FileChoice {
 
 struct FileDialogRequest {
     bool save = false;
-    QString folder;       // where the dialog starts; empty = the current folder
-    QString proposedName; // the name filled in (Save As)
+    QString folder;        // where the dialog starts; empty = the current folder
+    QString proposedName;  // the name filled in (Save As)
 };
 
 class Prompter {

@@ -98,19 +98,19 @@ void TextEncoder::Impl::closeUtf7Runs(std::string& out, std::size_t from)
     for (std::size_t i = from; i < out.size(); ++i) {
         const char c = out[i];
         switch (run) {
-        case Run::Direct:
-            if (c == '+') run = Run::AfterPlus;
-            break;
-        case Run::AfterPlus:  // "+-" is a plain plus sign
-            run = c == '-' ? Run::Direct : Run::Base64;
-            break;
-        case Run::Base64:
-            if (isBase64(c)) break;
-            run = Run::Direct;
-            if (c == '-') break;
-            fixed.append(out, copied, i - copied).push_back('-');
-            copied = i;
-            break;
+            case Run::Direct:
+                if (c == '+') run = Run::AfterPlus;
+                break;
+            case Run::AfterPlus:  // "+-" is a plain plus sign
+                run = c == '-' ? Run::Direct : Run::Base64;
+                break;
+            case Run::Base64:
+                if (isBase64(c)) break;
+                run = Run::Direct;
+                if (c == '-') break;
+                fixed.append(out, copied, i - copied).push_back('-');
+                copied = i;
+                break;
         }
     }
     if (copied == from) return;

@@ -1,5 +1,8 @@
 #include "platform/editor/TSynEdit.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -10,16 +13,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
-#include <QRegularExpression>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-
 #include <algorithm>
 #include <cmath>
-
 #include <new>
 
 namespace platform {
@@ -44,7 +43,9 @@ using Sci = QsciScintillaBase;
 class ScintillaLoader final : public DocumentLoader {
 public:
     ScintillaLoader(TSynEdit* edit, ILoader* loader, std::function<void()> afterSwap)
-        : m_edit(edit), m_loader(loader), m_afterSwap(std::move(afterSwap)) {}
+        : m_edit(edit), m_loader(loader), m_afterSwap(std::move(afterSwap))
+    {
+    }
     ~ScintillaLoader() override
     {
         if (m_loader) m_loader->Release();
@@ -192,8 +193,8 @@ std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled
     if (sizeHint >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
     ILoader* loader = nullptr;
     try {  // Scintilla allocates the whole buffer here; too big a file must not end the program
-        loader = reinterpret_cast<ILoader*>(
-            SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
+        loader = reinterpret_cast<ILoader*>(SendScintilla(
+            SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
     } catch (const std::bad_alloc&) {
         loader = nullptr;
     }
@@ -286,7 +287,8 @@ bool TSynEdit::SelAvail() const
 QString TSynEdit::SelText() const
 {
     if (m_selectionMode == smLine) return lineText();
-    if (m_selectionMode == smColumn) return SelAvail() ? columnText(HasOption(eoTrimTrailingSpaces)) : QString();
+    if (m_selectionMode == smColumn)
+        return SelAvail() ? columnText(HasOption(eoTrimTrailingSpaces)) : QString();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     if (end <= start) return {};
@@ -372,8 +374,10 @@ void TSynEdit::TabKey()
 {
     if (isReadOnly()) return;
     if (SelAvail()) {
-        if (HasOption(eoTabIndent)) BlockIndent();
-        else SetSelText(SendScintilla(SCI_GETUSETABS) ? QStringLiteral("\t") : QString(m_tabWidth, u' '));
+        if (HasOption(eoTabIndent))
+            BlockIndent();
+        else
+            SetSelText(SendScintilla(SCI_GETUSETABS) ? QStringLiteral("\t") : QString(m_tabWidth, u' '));
         return;
     }
     if (HasOption(eoSmartTabs) && smartTab()) return;
@@ -393,16 +397,19 @@ void TSynEdit::TabKey()
 void TSynEdit::ShiftTabKey()
 {
     if (isReadOnly()) return;
-    if (SelAvail() && HasOption(eoTabIndent)) BlockUnindent();
-    else SendScintilla(SCI_BACKTAB);
+    if (SelAvail() && HasOption(eoTabIndent))
+        BlockUnindent();
+    else
+        SendScintilla(SCI_BACKTAB);
 }
 
 void TSynEdit::BlockIndent()
 {
     if (isReadOnly()) return;
     const auto [first, last] = blockLines(this);
-    const QByteArray unit = SendScintilla(SCI_GETUSETABS) ? QByteArray("\t")
-                                                          : QByteArray(int(SendScintilla(SCI_GETTABWIDTH)), ' ');
+    const QByteArray unit = SendScintilla(SCI_GETUSETABS)
+                                ? QByteArray("\t")
+                                : QByteArray(int(SendScintilla(SCI_GETTABWIDTH)), ' ');
     const long anchor = SendScintilla(SCI_GETANCHOR);
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     long anchorShift = 0, caretShift = 0;

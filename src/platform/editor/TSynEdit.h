@@ -9,13 +9,13 @@
 // Positions handed out are 1-based (line, char), char counted in UTF-16 code units.
 // Document bytes move only through raw Scintilla calls with explicit lengths:
 // QsciScintilla::text() stops at a NUL byte and replaces invalid UTF-8.
+#include <Qsci/qsciscintilla.h>
+
 #include <QFont>
 #include <QKeySequence>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
-#include <Qsci/qsciscintilla.h>
-
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,15 +45,39 @@ enum TSynGutterBorderStyle : int { gbsNone, gbsMiddle, gbsRight };
 
 // Bit i of Options() is option i.
 enum TSynEditorOption : int {
-    eoAltSetsColumnMode, eoAutoIndent, eoAutoSizeMaxScrollWidth, eoDisableScrollArrows,
-    eoDragDropEditing, eoDropFiles, eoEnhanceHomeKey, eoEnhanceEndKey, eoGroupUndo,
-    eoHalfPageScroll, eoHideShowScrollbars, eoKeepCaretX, eoNoCaret, eoNoSelection,
-    eoRightMouseMovesCursor, eoScrollByOneLess, eoScrollHintFollows, eoScrollPastEof,
-    eoScrollPastEol, eoShowScrollHint, eoShowSpecialChars, eoSmartTabDelete, eoSmartTabs,
-    eoSpecialLineDefaultFg, eoTabIndent, eoTabsToSpaces, eoTrimTrailingSpaces,
+    eoAltSetsColumnMode,
+    eoAutoIndent,
+    eoAutoSizeMaxScrollWidth,
+    eoDisableScrollArrows,
+    eoDragDropEditing,
+    eoDropFiles,
+    eoEnhanceHomeKey,
+    eoEnhanceEndKey,
+    eoGroupUndo,
+    eoHalfPageScroll,
+    eoHideShowScrollbars,
+    eoKeepCaretX,
+    eoNoCaret,
+    eoNoSelection,
+    eoRightMouseMovesCursor,
+    eoScrollByOneLess,
+    eoScrollHintFollows,
+    eoScrollPastEof,
+    eoScrollPastEol,
+    eoShowScrollHint,
+    eoShowSpecialChars,
+    eoSmartTabDelete,
+    eoSmartTabs,
+    eoSpecialLineDefaultFg,
+    eoTabIndent,
+    eoTabsToSpaces,
+    eoTrimTrailingSpaces,
 };
 using TSynEditorOptions = qint32;
-constexpr TSynEditorOptions OptionBit(TSynEditorOption o) { return TSynEditorOptions(1) << int(o); }
+constexpr TSynEditorOptions OptionBit(TSynEditorOption o)
+{
+    return TSynEditorOptions(1) << int(o);
+}
 
 // A logical font as Windows keeps one: Size (points) and Height (pixels; negative = the
 // character height without internal leading) describe the same size, so setting one
@@ -359,12 +383,12 @@ private:
     QWidget* m_scrollHint = nullptr;
     QTimer* m_caretTimer = nullptr;
     bool m_caretOn = true;
-    QRect m_caretShown;           // last caret rectangle painted
-    int m_undone = 0;             // steps undone since the last edit
-    bool m_userInput = false;     // inside a key press or input-method event
+    QRect m_caretShown;        // last caret rectangle painted
+    int m_undone = 0;          // steps undone since the last edit
+    bool m_userInput = false;  // inside a key press or input-method event
     bool m_trimming = false;
-    bool m_typed = false;         // the present user action changed the text
-    std::vector<long> m_editedLines;  // lines the user typed on, trimmed once the caret leaves
+    bool m_typed = false;                    // the present user action changed the text
+    std::vector<long> m_editedLines;         // lines the user typed on, trimmed once the caret leaves
     long m_markFirst = -1, m_markLast = -1;  // lines carrying the line-mode mark
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the files of the editor control's view: the pieces several of them use.
-#include "platform/editor/TSynEdit.h"
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,11 +16,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/editor/TSynEdit.h"
 
 namespace platform::detail {
 
@@ -34,6 +34,9 @@ inline long muldiv(long a, long b, long c)  // a * b / c rounded half away from 
     return long(p >= 0 ? (p + half) / c : -((-p + half) / c));
 }
 
-inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace platform::detail

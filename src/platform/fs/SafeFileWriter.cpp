@@ -1,14 +1,15 @@
 #include "platform/fs/SafeFileWriter.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,14 @@ constexpr int kMaxSymlinkHops = 40;
 const QByteArray kTempMarker = ".norvane-XXXXXX";
 
 // Both strerror_r flavours (GNU returns the text, XSI fills the buffer).
-[[maybe_unused]] const char* pickError(int rc, const char* buf) { return rc == 0 ? buf : "Unknown error"; }
-[[maybe_unused]] const char* pickError(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* pickError(int rc, const char* buf)
+{
+    return rc == 0 ? buf : "Unknown error";
+}
+[[maybe_unused]] const char* pickError(const char* text, const char*)
+{
+    return text;
+}
 
 QString errorText(int err)
 {
@@ -37,7 +44,10 @@ QByteArray dirOf(const QByteArray& path)
     return path.left(slash);
 }
 
-QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+QByteArray nameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 // Follows a chain of symlinks to the path that holds (or will hold) the data.
 int resolveLinks(QByteArray path, QByteArray& out)
@@ -186,7 +196,10 @@ SafeFileWriter::~SafeFileWriter()
     if (m_route != Route::None && !m_done) cancel();
 }
 
-QString SafeFileWriter::errorString() const { return m_error; }
+QString SafeFileWriter::errorString() const
+{
+    return m_error;
+}
 
 QString SafeFileWriter::targetPath() const
 {
@@ -222,10 +235,9 @@ bool SafeFileWriter::open()
     }
 
     const bool root = ::geteuid() == 0;
-    const bool inPlace =
-        m_exists && (m_old.st_nlink > 1 || (!root && m_old.st_uid != ::geteuid()) ||
-                     (!root && !inOurGroups(m_old.st_gid)) ||
-                     ::faccessat(AT_FDCWD, m_dir.constData(), W_OK | X_OK, AT_EACCESS) != 0);
+    const bool inPlace = m_exists && (m_old.st_nlink > 1 || (!root && m_old.st_uid != ::geteuid()) ||
+                                      (!root && !inOurGroups(m_old.st_gid)) ||
+                                      ::faccessat(AT_FDCWD, m_dir.constData(), W_OK | X_OK, AT_EACCESS) != 0);
     if (inPlace) return openInPlace();
 
     const int e = openReplace();
@@ -282,8 +294,10 @@ bool SafeFileWriter::makeBackup()
             err = errno;
             continue;
         }
-        if (::lseek(src, 0, SEEK_SET) != 0) err = errno;
-        else err = copyAll(src, fd);
+        if (::lseek(src, 0, SEEK_SET) != 0)
+            err = errno;
+        else
+            err = copyAll(src, fd);
         // The backup must be on disk before the original is cut.
         if (err == 0 && ::fdatasync(fd) != 0) err = errno;
         if (::close(fd) != 0 && err == 0) err = errno;
@@ -360,48 +374,49 @@ bool SafeFileWriter::commit()
     if (!flushBuffer()) return false;
 
     switch (m_route) {
-    case Route::Replace: {
-        if (!copyMetadata()) return false;
-        if (::fsync(m_fd) != 0) return fail(errno);
-        const int fd = std::exchange(m_fd, -1);
-        if (::close(fd) != 0) return fail(errno);
-        if (::rename(m_tempPath.constData(), m_target.constData()) != 0) return fail(errno);
-        m_done = true;
-        // The new bytes are in place; a folder that will not sync means the save is not durable.
-        if (const int e = syncFolder(m_dir)) {
-            m_failed = true;
-            m_error = errorText(e);
-            return false;
+        case Route::Replace: {
+            if (!copyMetadata()) return false;
+            if (::fsync(m_fd) != 0) return fail(errno);
+            const int fd = std::exchange(m_fd, -1);
+            if (::close(fd) != 0) return fail(errno);
+            if (::rename(m_tempPath.constData(), m_target.constData()) != 0) return fail(errno);
+            m_done = true;
+            // The new bytes are in place; a folder that will not sync means the save is not durable.
+            if (const int e = syncFolder(m_dir)) {
+                m_failed = true;
+                m_error = errorText(e);
+                return false;
+            }
+            return true;
         }
-        return true;
-    }
-    case Route::InPlace: {
-        if (!m_touched && !writeFd(nullptr, 0)) return false;
-        if (::fdatasync(m_fd) != 0) return fail(errno);
-        // Writing drops set-id bits for non-root writers; give them back where the file is ours.
-        if (m_old.st_uid == ::geteuid()) (void)::fchmod(m_fd, m_old.st_mode & 07777);
-        const int fd = std::exchange(m_fd, -1);
-        if (::close(fd) != 0) {
-            m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC);
-            return fail(errno);
+        case Route::InPlace: {
+            if (!m_touched && !writeFd(nullptr, 0)) return false;
+            if (::fdatasync(m_fd) != 0) return fail(errno);
+            // Writing drops set-id bits for non-root writers; give them back where the file is ours.
+            if (m_old.st_uid == ::geteuid()) (void)::fchmod(m_fd, m_old.st_mode & 07777);
+            const int fd = std::exchange(m_fd, -1);
+            if (::close(fd) != 0) {
+                m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC);
+                return fail(errno);
+            }
+            m_done = true;
+            removeBackup();
+            return true;
         }
-        m_done = true;
-        removeBackup();
-        return true;
-    }
-    case Route::CreateDirect: {
-        if (::fdatasync(m_fd) != 0) return fail(errno);
-        const int fd = std::exchange(m_fd, -1);
-        if (::close(fd) != 0) return fail(errno);
-        m_done = true;
-        if (const int e = syncFolder(m_dir)) {
-            m_failed = true;
-            m_error = errorText(e);
-            return false;
+        case Route::CreateDirect: {
+            if (::fdatasync(m_fd) != 0) return fail(errno);
+            const int fd = std::exchange(m_fd, -1);
+            if (::close(fd) != 0) return fail(errno);
+            m_done = true;
+            if (const int e = syncFolder(m_dir)) {
+                m_failed = true;
+                m_error = errorText(e);
+                return false;
+            }
+            return true;
         }
-        return true;
-    }
-    case Route::None: break;
+        case Route::None:
+            break;
     }
     return false;
 }
@@ -425,25 +440,26 @@ void SafeFileWriter::cancel()
     m_buffer.clear();
     m_buffer.squeeze();
     switch (m_route) {
-    case Route::Replace:
-        closeFd();
-        ::unlink(m_tempPath.constData());
-        break;
-    case Route::InPlace:
-        if (m_touched && !restoreBackup()) {
-            // Never delete the only copy of the old bytes.
-            m_error += QStringLiteral("; the old contents are kept in %1")
-                           .arg(QFile::decodeName(m_backupPath));
-            m_backupPath.clear();
-        }
-        closeFd();
-        removeBackup();
-        break;
-    case Route::CreateDirect:
-        closeFd();
-        ::unlink(m_target.constData());
-        break;
-    case Route::None: break;
+        case Route::Replace:
+            closeFd();
+            ::unlink(m_tempPath.constData());
+            break;
+        case Route::InPlace:
+            if (m_touched && !restoreBackup()) {
+                // Never delete the only copy of the old bytes.
+                m_error +=
+                    QStringLiteral("; the old contents are kept in %1").arg(QFile::decodeName(m_backupPath));
+                m_backupPath.clear();
+            }
+            closeFd();
+            removeBackup();
+            break;
+        case Route::CreateDirect:
+            closeFd();
+            ::unlink(m_target.constData());
+            break;
+        case Route::None:
+            break;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Whole-file writes that never leave the old file destroyed or truncated on failure.
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <sys/stat.h>
 
 namespace platform {
 

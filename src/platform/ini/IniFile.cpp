@@ -1,6 +1,8 @@
 #include "platform/ini/IniFile.h"
 
-#include "platform/fs/SafeFileWriter.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QLocale>
@@ -9,9 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/fs/SafeFileWriter.h"
 
 namespace platform {
 namespace {
@@ -19,7 +20,10 @@ namespace {
 // The private-profile reader hands out values through a 2048-character buffer.
 constexpr qsizetype kMaxValueLength = 2047;
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView s)
 {
@@ -29,7 +33,10 @@ QStringView trimBlanks(QStringView s)
     return s.sliced(b, e - b);
 }
 
-QString fold(const QString& s) { return s.toCaseFolded(); }
+QString fold(const QString& s)
+{
+    return s.toCaseFolded();
+}
 
 std::optional<quint32> parseDigits(QStringView s, int base)
 {
@@ -39,17 +46,24 @@ std::optional<quint32> parseDigits(QStringView s, int base)
     for (QChar c : s) {
         int d;
         const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') d = u - u'0';
-        else if (base == 16 && u >= u'a' && u <= u'f') d = u - u'a' + 10;
-        else if (base == 16 && u >= u'A' && u <= u'F') d = u - u'A' + 10;
-        else return std::nullopt;
+        if (u >= u'0' && u <= u'9')
+            d = u - u'0';
+        else if (base == 16 && u >= u'a' && u <= u'f')
+            d = u - u'a' + 10;
+        else if (base == 16 && u >= u'A' && u <= u'F')
+            d = u - u'A' + 10;
+        else
+            return std::nullopt;
         v = v * quint64(base) + quint64(d);
         if (v > limit) return std::nullopt;
     }
     return quint32(v);
 }
 
-QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString errnoText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 }  // namespace
 
@@ -141,8 +155,10 @@ bool IniFile::load(QString* error)
     QByteArray bytes;
     struct stat st;
     int err = 0;
-    if (::fstat(fd, &st) != 0) err = errno;
-    else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (S_ISDIR(st.st_mode))
+        err = EISDIR;
     else {
         bytes.reserve(qsizetype(st.st_size));
         char buf[65536];
@@ -209,8 +225,7 @@ void IniFile::parse(const QString& text)
 void IniFile::rebuildSectionIndex()
 {
     m_sectionIndex.clear();
-    for (qsizetype i = 1; i < qsizetype(m_blocks.size()); ++i)
-    {
+    for (qsizetype i = 1; i < qsizetype(m_blocks.size()); ++i) {
         const QString f = fold(m_blocks[size_t(i)].name);
         if (!m_sectionIndex.contains(f)) m_sectionIndex.insert(f, i);
     }
@@ -293,7 +308,8 @@ QStringList IniFile::sections() const
 {
     QStringList out;
     for (qsizetype i = 1; i < qsizetype(m_blocks.size()); ++i)
-        if (m_sectionIndex.value(fold(m_blocks[size_t(i)].name)) == i) out.push_back(m_blocks[size_t(i)].name);
+        if (m_sectionIndex.value(fold(m_blocks[size_t(i)].name)) == i)
+            out.push_back(m_blocks[size_t(i)].name);
     return out;
 }
 
@@ -352,8 +368,10 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
                 break;
             }
     b.lines.insert(b.lines.begin() + at, Line{k + u'=' + value, k, k.size()});
-    if (at == qsizetype(b.lines.size()) - 1) b.keyIndex.insert(fold(k), at);
-    else rebuildKeyIndex(b);
+    if (at == qsizetype(b.lines.size()) - 1)
+        b.keyIndex.insert(fold(k), at);
+    else
+        rebuildKeyIndex(b);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, qint32 value)
@@ -405,12 +423,14 @@ QByteArray IniFile::toBytes() const
         for (const Line& l : b.lines) text.append(l.text).append(u"\r\n");
     }
     switch (m_encoding) {
-    case Encoding::Utf16Le: {
-        QStringEncoder enc(QStringEncoder::Utf16LE);
-        return QByteArray("\xFF\xFE") + QByteArray(enc(text));
-    }
-    case Encoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case Encoding::Utf8: break;
+        case Encoding::Utf16Le: {
+            QStringEncoder enc(QStringEncoder::Utf16LE);
+            return QByteArray("\xFF\xFE") + QByteArray(enc(text));
+        }
+        case Encoding::Utf8Bom:
+            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        case Encoding::Utf8:
+            break;
     }
     return text.toUtf8();
 }

@@ -41,21 +41,21 @@ public:
     // As Delphi's TIniFile: a section "exists" when its first block holds at least one key.
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
-    QStringList sections() const;                     // first spelling of each, file order
+    QStringList sections() const;                    // first spelling of each, file order
     QStringList keys(const QString& section) const;  // of the first block, no repeats
 
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, qint32 value);
     void writeBool(const QString& section, const QString& key, bool value);
     void writeFloat(const QString& section, const QString& key, double value);
-    void eraseSection(const QString& section);  // every block of that name
+    void eraseSection(const QString& section);                   // every block of that name
     void deleteKey(const QString& section, const QString& key);  // the first match
 
 private:
     enum class Encoding { Utf8, Utf8Bom, Utf16Le };
     struct Line {
-        QString text;  // the whole line as it is written back
-        QString key;   // trimmed name, empty for lines that hold no key
+        QString text;       // the whole line as it is written back
+        QString key;        // trimmed name, empty for lines that hold no key
         qsizetype eq = -1;  // position of the first "=", -1 for lines that hold no key
     };
     struct Block {
@@ -74,7 +74,7 @@ private:
 
     QString m_path;
     std::vector<Block> m_blocks = std::vector<Block>(1);  // [0]: the lines before any section
-    QHash<QString, qsizetype> m_sectionIndex;  // folded name -> first block
+    QHash<QString, qsizetype> m_sectionIndex;             // folded name -> first block
     Encoding m_encoding = Encoding::Utf8;
 };
 

@@ -1,33 +1,46 @@
 // Baan 4GL and 3GL scripts: "|" comments, "#" directive lines, names with dots and a
 // trailing "$" (prog.name$), the event sections (before.program:), and table fields
 // (tccom010.cuno) and the predefined variables as variables.
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Directive", kBrown}, {"Identifier"},     {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},             {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic},
+    {"Directive", kBrown},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
     {"Variable", kPurple},
 };
 
 constexpr std::string_view kWords =
-    "and or not if then else endif while endwhile for endfor step to repeat until return function extern long double string domain table select from where selectdo endselect case endcase default goto true false null declaration functions before.program after.program before.field after.field";
+    "and or not if then else endif while endwhile for endfor step to repeat until return function extern "
+    "long double string domain table select from where selectdo endselect case endcase default goto true "
+    "false null declaration functions before.program after.program before.field after.field";
 
-constexpr std::string_view kVariables =
-    "e prog.name$ logname$";
+constexpr std::string_view kVariables = "e prog.name$ logname$";
 
-bool lower(char c) { return c >= 'a' && c <= 'z'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool lower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A table field: package and module (five letters), table number (three digits), ".", field.
 std::size_t tableField(std::string_view line, std::size_t pos)
 {
     if (line.size() - pos < 10 || (pos > 0 && (std::isalnum(static_cast<unsigned char>(line[pos - 1])) ||
-                                                line[pos - 1] == '_' || line[pos - 1] == '.')))
+                                               line[pos - 1] == '_' || line[pos - 1] == '.')))
         return 0;
     for (std::size_t i = 0; i < 5; ++i)
         if (!lower(line[pos + i])) return 0;

@@ -1,16 +1,16 @@
 // Delphi and Kylix form files in text form: object trees with properties, quoted strings
 // joined with character codes ('a'#13#10'b'), sets, collections, and the binary data in
 // braces, which counts as a comment (it runs over lines).
-#include "syntax/Language.h"
-
 #include <cctype>
+
+#include "syntax/Language.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGray, Italic}, {"Identifier"}, {"Key", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                  {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGray, Italic}, {"Identifier"}, {"Key", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},        {"Symbol"},
 };
 
 constexpr std::string_view kKeys = "object inherited inline end item";
@@ -25,10 +25,8 @@ std::size_t characterCode(std::string_view line, std::size_t pos)  // #13, #$0A
 }
 
 constexpr Rule kRules[] = {
-    block("{", "}", "Comment"),
-    string("'", "String", DoubledEscape),
-    custom("#", characterCode, "String"),
-    number(DollarHex | Fraction | Exponent, "Number"),
+    block("{", "}", "Comment"),           string("'", "String", DoubledEscape),
+    custom("#", characterCode, "String"), number(DollarHex | Fraction | Exponent, "Number"),
     keywords("Key", kKeys, IgnoreCase),
 };
 

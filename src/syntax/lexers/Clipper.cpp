@@ -3,8 +3,8 @@
 // (where no subscript can be meant), logical literals (.T., .AND.), words in any case.
 #include <cctype>
 
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {

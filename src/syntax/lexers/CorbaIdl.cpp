@@ -6,8 +6,14 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"DataType", kDarkCyan, Bold}, {"Identifier"}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Preprocessor", kBrown},      {"Space"},      {"String", kMaroon},
+    {"Comment", kGreen, Italic},
+    {"DataType", kDarkCyan, Bold},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Preprocessor", kBrown},
+    {"Space"},
+    {"String", kMaroon},
     {"Symbol"},
 };
 

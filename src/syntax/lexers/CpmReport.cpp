@@ -8,22 +8,28 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic},  {"Identifier"},       {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                    {"SQL-Keyword", kTeal, Bold}, {"String", kMaroon},   {"Symbol"},
-    {"SpecialVariable", kPurple, Bold}, {"SystemFunctionsAndVariables", kBrown, Bold}, {"Variable", kPurple},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"SQL-Keyword", kTeal, Bold},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"SpecialVariable", kPurple, Bold},
+    {"SystemFunctionsAndVariables", kBrown, Bold},
+    {"Variable", kPurple},
 };
 
 constexpr std::string_view kReserved =
-    "begin end if then else while repeat loop case of include param options output variables constants globals sum";
+    "begin end if then else while repeat loop case of include param options output variables constants "
+    "globals sum";
 
-constexpr std::string_view kSql =
-    "sql_execute sql_next sql_eof";
+constexpr std::string_view kSql = "sql_execute sql_next sql_eof";
 
-constexpr std::string_view kSpecial =
-    "v_true v_false v_date v_time";
+constexpr std::string_view kSpecial = "v_true v_false v_date v_time";
 
-constexpr std::string_view kSystem =
-    "chr length round trunc copyfile fileexists showmessage";
+constexpr std::string_view kSystem = "chr length round trunc copyfile fileexists showmessage";
 
 bool nameChar(char c)
 {

@@ -7,12 +7,32 @@
 namespace syntax::lexers {
 namespace {
 
-enum A { ArrowHead, Attribute_, Comment, Directions, Identifier, ReservedWord, Shape, Space, String, Value, Symbol };
+enum A {
+    ArrowHead,
+    Attribute_,
+    Comment,
+    Directions,
+    Identifier,
+    ReservedWord,
+    Shape,
+    Space,
+    String,
+    Value,
+    Symbol
+};
 
 constexpr Attribute kAttrs[] = {
-    {"ArrowHead", kBrown},  {"Attribute", kDarkCyan}, {"Comment", kGreen, Italic}, {"Directions", kOlive},
-    {"Identifier"},         {"ReservedWord", kNavy, Bold}, {"Shape", kPurple},     {"Space"},
-    {"String", kMaroon},    {"Value", kBlue},         {"Symbol"},
+    {"ArrowHead", kBrown},
+    {"Attribute", kDarkCyan},
+    {"Comment", kGreen, Italic},
+    {"Directions", kOlive},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Shape", kPurple},
+    {"Space"},
+    {"String", kMaroon},
+    {"Value", kBlue},
+    {"Symbol"},
 };
 
 constexpr std::string_view kAttributes =
@@ -71,17 +91,22 @@ State lexDot(const Lexer& lexer, std::string_view line, State state, Runs& out)
         if (v >= runs.size() || styleOf(v) != Identifier) continue;
         const std::string_view value = text(v);
         if (sym.back() == ':') {
-            if (compass.contains(value) && (v + 1 >= runs.size() || text(v + 1)[0] != ':')) out.restyle(v, Directions);
+            if (compass.contains(value) && (v + 1 >= runs.size() || text(v + 1)[0] != ':'))
+                out.restyle(v, Directions);
             continue;
         }
         if (sym.back() != '=') continue;
         std::size_t a = i;
         if (a > first && styleOf(a - 1) == Space) --a;
-        const std::string_view name = a > first && styleOf(a - 1) == Attribute_ ? text(a - 1) : std::string_view{};
+        const std::string_view name =
+            a > first && styleOf(a - 1) == Attribute_ ? text(a - 1) : std::string_view{};
         int style = Value;
-        if (name == "shape" && shapes.contains(value)) style = Shape;
-        else if ((name == "arrowhead" || name == "arrowtail") && arrows.contains(value)) style = ArrowHead;
-        else if ((name == "rankdir" || name == "dir") && directions.contains(value)) style = Directions;
+        if (name == "shape" && shapes.contains(value))
+            style = Shape;
+        else if ((name == "arrowhead" || name == "arrowtail") && arrows.contains(value))
+            style = ArrowHead;
+        else if ((name == "rankdir" || name == "dir") && directions.contains(value))
+            style = Directions;
         out.restyle(v, style);
     }
     return next;

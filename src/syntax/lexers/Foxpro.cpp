@@ -4,8 +4,8 @@
 // case.
 #include <cctype>
 
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {

@@ -7,8 +7,8 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold},
-    {"Space"},                   {"Message", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Space"},
+    {"Message", kMaroon},        {"Symbol"},
 };
 enum { kMessage = 4 };
 

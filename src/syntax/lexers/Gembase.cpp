@@ -7,27 +7,33 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Form", kBlue, Bold},       {"Block", kTeal, Bold},     {"Key", kNavy, Bold},
-    {"Comment", kGreen, Italic}, {"Qualifier", kOlive, Italic}, {"Function", kDarkCyan},
-    {"Variable", kPurple, Bold}, {"SpecialVariable", kPurple, Italic}, {"Identifier"},
-    {"Number", kBlue},           {"Space"},                  {"String", kMaroon},
+    {"Form", kBlue, Bold},
+    {"Block", kTeal, Bold},
+    {"Key", kNavy, Bold},
+    {"Comment", kGreen, Italic},
+    {"Qualifier", kOlive, Italic},
+    {"Function", kDarkCyan},
+    {"Variable", kPurple, Bold},
+    {"SpecialVariable", kPurple, Italic},
+    {"Identifier"},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
     {"Symbol"},
 };
 
-constexpr std::string_view kForms =
-    "form end_form";
+constexpr std::string_view kForms = "form end_form";
 
-constexpr std::string_view kBlocks =
-    "begin_block end_block";
+constexpr std::string_view kBlocks = "begin_block end_block";
 
 constexpr std::string_view kKeys =
-    "and or not if then else else_if end_if while end_while begin_case case end_case call exit goto perform commit rollback open close delete display print message prompt";
+    "and or not if then else else_if end_if while end_while begin_case case end_case call exit goto perform "
+    "commit rollback open close delete display print message prompt";
 
 constexpr std::string_view kFunctions =
     "abs cos sin tan sqrt int round trim ltrim left right mid len lowercase uppercase date";
 
-constexpr std::string_view kQualifiers =
-    "default heading footing title using";
+constexpr std::string_view kQualifiers = "default heading footing title using";
 
 constexpr bool nameChar(char c)
 {

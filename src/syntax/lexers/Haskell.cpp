@@ -7,8 +7,8 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -17,7 +17,10 @@ constexpr std::string_view kWords =
 
 constexpr std::string_view kOperatorChars = "!#$%&*+./<=>?@\\^|~:-";
 
-bool operatorChar(char c) { return kOperatorChars.find(c) != std::string_view::npos; }
+bool operatorChar(char c)
+{
+    return kOperatorChars.find(c) != std::string_view::npos;
+}
 
 // Two dashes or more start a comment unless more operator characters make them an operator.
 std::size_t dashComment(std::string_view line, std::size_t pos)

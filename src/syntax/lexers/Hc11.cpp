@@ -8,9 +8,9 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},       {"IllegalChar", kRed, Underline}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},            {"String", kMaroon},              {"Symbol"},
-    {"Preprocessor", kBrown},
+    {"Comment", kGreen, Italic},   {"Identifier"},    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},           {"Symbol"},        {"Preprocessor", kBrown},
 };
 
 constexpr std::string_view kMnemonics =
@@ -27,7 +27,10 @@ constexpr std::string_view kDirectives =
     "org equ set fcb fdb fcc fcs rmb rmw bsz zmb fill end opt page nam name ttl spc list nolist "
     "include macro endm ifdef ifndef if else endif ifeq ifne db dw ds dc.b dc.w ds.b ds.w";
 
-bool digitIn(char c, char hi) { return c >= '0' && c <= hi; }
+bool digitIn(char c, char hi)
+{
+    return c >= '0' && c <= hi;
+}
 
 // %1010 and @17; a "%" or "@" without its digits is a symbol.
 std::size_t radixNumber(std::string_view line, std::size_t pos)

@@ -1,8 +1,8 @@
 // HTML documents, with the content of <style> lexed as CSS and that of <script> as
 // JavaScript, each in the colours of its own language.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 

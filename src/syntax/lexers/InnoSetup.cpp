@@ -2,17 +2,25 @@
 // ("Source: ...;"), {constants}, the preprocessor's "#" lines and "{#...}" inserts, and
 // the Pascal script of the [Code] section, which has a rule set of its own. Both share
 // the attribute list, so their styles are the same numbers.
-#include "syntax/Lexer.h"
-
 #include <cctype>
+
+#include "syntax/Lexer.h"
 
 namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"},       {"IllegalChar", kRed, Underline}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},            {"String", kMaroon},              {"Directive", kTeal, Bold},
-    {"Symbol"},                  {"Preprocessor", kBrown}, {"Section", kNavy, Bold},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"IllegalChar", kRed, Underline},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Directive", kTeal, Bold},
+    {"Symbol"},
+    {"Preprocessor", kBrown},
+    {"Section", kNavy, Bold},
 };
 enum { kReservedWord = 3, kSpace = 5, kString = 6, kDirective = 7, kPreprocessor = 9, kSection = 10 };
 
@@ -22,7 +30,10 @@ constexpr std::string_view kPascalWords =
     "then to try type until uses var while with xor false true "
     "boolean byte cardinal char extended int64 integer longint string tarrayofstring variant";
 
-bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool wordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // {app}, {cm:Launch,My App}, {code:GetDir|{pf}}: up to the brace that closes the first.
 // Constants are short and shallow; giving up early keeps a line of open braces linear.
@@ -185,7 +196,8 @@ State lexInno(const Lexer& lexer, std::string_view line, State state, Runs& out)
     static const Lexer& code = Lexer::of(kCode);
     thread_local Runs runs;
     runs.clear();
-    const State next = inCode ? code.highlightRules(line, inner, runs) | kInCode : lexer.highlightRules(line, inner, runs);
+    const State next =
+        inCode ? code.highlightRules(line, inner, runs) | kInCode : lexer.highlightRules(line, inner, runs);
     addWithConstants(line, runs, inCode ? std::string_view::npos : directiveValue(line, runs), out);
     return next;
 }

@@ -8,13 +8,29 @@
 namespace syntax::lexers {
 namespace {
 
-enum A { ColorValue, Comment, FirstTri, FourthTri, Identifier, ReservedWord, Line, OpLine, Quad, SecondTri, ThirdTri,
-         Triangle, kAttrCount };
+enum A {
+    ColorValue,
+    Comment,
+    FirstTri,
+    FourthTri,
+    Identifier,
+    ReservedWord,
+    Line,
+    OpLine,
+    Quad,
+    SecondTri,
+    ThirdTri,
+    Triangle,
+    kAttrCount
+};
 
 constexpr Attribute kAttrs[] = {
-    {"ColorValue", kFuchsia}, {"Comment", kGreen, Italic}, {"FirstTri", kBlue},   {"FourthTri", kBrown},
-    {"Identifier"},           {"ReservedWord", kNavy, Bold}, {"Line", kRed, Bold}, {"OpLine", kGray, Bold},
-    {"Quad", kTeal, Bold},    {"SecondTri", kDarkCyan},    {"ThirdTri", kPurple}, {"Triangle", kOlive, Bold},
+    {"ColorValue", kFuchsia}, {"Comment", kGreen, Italic},
+    {"FirstTri", kBlue},      {"FourthTri", kBrown},
+    {"Identifier"},           {"ReservedWord", kNavy, Bold},
+    {"Line", kRed, Bold},     {"OpLine", kGray, Bold},
+    {"Quad", kTeal, Bold},    {"SecondTri", kDarkCyan},
+    {"ThirdTri", kPurple},    {"Triangle", kOlive, Bold},
 };
 static_assert(std::size(kAttrs) == kAttrCount);
 
@@ -23,7 +39,10 @@ constexpr std::string_view kMeta =
     "CLEAR SAVE ROTSTEP !LDRAW_ORG !LICENSE !HISTORY !CATEGORY !KEYWORDS !HELP !CMDLINE !COLOUR !TEXMAP "
     "!THEME MLCAD LPUB";
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 State lexLDraw(const Lexer&, std::string_view line, State, Runs& out)
 {

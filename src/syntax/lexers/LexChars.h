@@ -1,15 +1,21 @@
 #pragma once
 // Character tests and small helpers that several hand-written lexers share.
-#include "syntax/Language.h"
-
 #include <cctype>
 #include <cstdint>
 #include <string_view>
 
+#include "syntax/Language.h"
+
 namespace syntax::lexers::chars {
 
-inline bool digit(char c) { return c >= '0' && c <= '9'; }
-inline bool blank(char c) { return c == ' ' || c == '\t'; }
+inline bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // A name's first character in the scripting languages: ASCII letters, "_", and any byte of
 // a UTF-8 sequence.
@@ -22,21 +28,31 @@ inline bool nameStart(unsigned char c)
 inline char closing(char open)
 {
     switch (open) {
-        case '(': return ')';
-        case '[': return ']';
-        case '{': return '}';
-        case '<': return '>';
-        default: return open;
+        case '(':
+            return ')';
+        case '[':
+            return ']';
+        case '{':
+            return '}';
+        case '<':
+            return '>';
+        default:
+            return open;
     }
 }
 inline char opening(char close)
 {
     switch (close) {
-        case ')': return '(';
-        case ']': return '[';
-        case '}': return '{';
-        case '>': return '<';
-        default: return 0;
+        case ')':
+            return '(';
+        case ']':
+            return '[';
+        case '}':
+            return '{';
+        case '>':
+            return '<';
+        default:
+            return 0;
     }
 }
 

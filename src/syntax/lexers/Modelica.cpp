@@ -6,8 +6,14 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Directive", kBrown}, {"Identifier"}, {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},           {"Space"},             {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic},
+    {"Directive", kBrown},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
 };
 
 constexpr std::string_view kWords =

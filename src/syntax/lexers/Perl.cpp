@@ -2,9 +2,9 @@
 // operators (q qq qw qx m qr s tr y) with any delimiters, nesting brackets and lines,
 // variables inside interpolating ones, regular expressions where an operand may start,
 // here-documents (their end line kept as a hash), pragmas after "use", word operators.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
@@ -73,8 +73,6 @@ bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
-
-
 
 struct Perl {
     std::string_view line;

@@ -2,9 +2,9 @@
 // and PHP up to "?>", even inside an HTML tag, attribute value or script. In PHP: "//",
 // "#" and "/* */" comments, strings with escapes and $variables inside double quotes,
 // here- and now-documents, whose end line is recognised by a hash of its label.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 

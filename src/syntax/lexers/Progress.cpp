@@ -8,9 +8,18 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Event", kPurple},         {"Identifier"},        {"Include", kTeal},
-    {"ReservedWord", kNavy, Bold}, {"NonreservedKeyword", kNavy}, {"Number", kBlue}, {"Preprocessor", kBrown},
-    {"Space"},                   {"DataType", kDarkCyan, Bold}, {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic},
+    {"Event", kPurple},
+    {"Identifier"},
+    {"Include", kTeal},
+    {"ReservedWord", kNavy, Bold},
+    {"NonreservedKeyword", kNavy},
+    {"Number", kBlue},
+    {"Preprocessor", kBrown},
+    {"Space"},
+    {"DataType", kDarkCyan, Bold},
+    {"String", kMaroon},
+    {"Symbol"},
 };
 
 constexpr std::string_view kReserved =
@@ -22,7 +31,8 @@ constexpr std::string_view kReserved =
     "initial input input-output interface is label last le leave like lt matches message method ne "
     "new next no no-error no-lock no-undo not of on open or otherwise output param parameter "
     "persistent preselect prev primary private procedure property protected public query quit repeat retry "
-    "return returns run scoped set share-lock shared side-labels skip static super temp-table then this-object "
+    "return returns run scoped set share-lock shared side-labels skip static super temp-table then "
+    "this-object "
     "throw to transaction trigger true undo unique update use-index using var variable view view-as void "
     "wait-for when where while with work-table yes";
 
@@ -91,8 +101,12 @@ std::size_t number(std::string_view line, std::size_t pos)
 
 constexpr Rule tildeString(std::string_view quote)
 {
-    return {.kind = RuleKind::String, .open = quote, .close = quote, .attr = "String",
-            .flags = BackslashEscape | MultiLine, .escape = '~'};
+    return {.kind = RuleKind::String,
+            .open = quote,
+            .close = quote,
+            .attr = "String",
+            .flags = BackslashEscape | MultiLine,
+            .escape = '~'};
 }
 
 constexpr Rule kRules[] = {

@@ -2,9 +2,9 @@
 // with any delimiters, nesting brackets and lines, "#{...}" inside interpolating ones,
 // regular expressions where an operand may start, :symbols, here-documents (<<~EOS; the
 // end word kept as a hash), and the words of the language and of its core methods.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
@@ -48,8 +48,6 @@ bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
-
-
 
 struct Ruby {
     std::string_view line;

@@ -7,9 +7,16 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Character", kMaroon}, {"Comment", kGreen, Italic}, {"Identifier"},      {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},      {"Operator", kPurple},       {"Space"},           {"String", kMaroon},
-    {"Symbol"},             {"SyntaxError", kRed, Underline},
+    {"Character", kMaroon},
+    {"Comment", kGreen, Italic},
+    {"Identifier"},
+    {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},
+    {"Operator", kPurple},
+    {"Space"},
+    {"String", kMaroon},
+    {"Symbol"},
+    {"SyntaxError", kRed, Underline},
 };
 
 constexpr std::string_view kWords =
@@ -19,7 +26,10 @@ constexpr std::string_view kWords =
 
 constexpr std::string_view kOperatorChars = "!%&$#+/:<=>?@\\~`^|*-";  // "-" last: a class, not a range
 
-bool digit(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+bool digit(std::string_view s, std::size_t i)
+{
+    return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
 bool hexDigit(std::string_view s, std::size_t i)
 {
     return digit(s, i) || (i < s.size() && ((s[i] >= 'a' && s[i] <= 'f') || (s[i] >= 'A' && s[i] <= 'F')));

@@ -8,8 +8,10 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Assembler", kGray}, {"Comment", kGreen, Italic}, {"Identifier"},       {"ReservedWord", kNavy, Bold},
-    {"Number", kBlue},    {"Space"},                   {"String", kMaroon},  {"Symbol"},
+    {"Assembler", kGray}, {"Comment", kGreen, Italic},
+    {"Identifier"},       {"ReservedWord", kNavy, Bold},
+    {"Number", kBlue},    {"Space"},
+    {"String", kMaroon},  {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -35,14 +37,18 @@ constexpr bool wordChar(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-constexpr bool digit(std::string_view line, std::size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; }
+constexpr bool digit(std::string_view line, std::size_t i)
+{
+    return i < line.size() && line[i] >= '0' && line[i] <= '9';
+}
 
 // 16#FF and 2#1010_0101; a time, date or type before "#": T#1h30m, DT#2024-01-31-12:00:00,
 // INT#-5, REAL#1.5. An enumeration's "E_Color#Red" is a name, not a literal.
 std::size_t literal(std::string_view line, std::size_t pos)
 {
     static const WordTable prefixes(
-        "t time lt ltime d date ld ldate tod time_of_day ltod dt date_and_time ldt bool byte word dword lword "
+        "t time lt ltime d date ld ldate tod time_of_day ltod dt date_and_time ldt bool byte word dword "
+        "lword "
         "sint int dint lint usint uint udint ulint real lreal",
         true);
     const std::size_t n = line.size();
@@ -66,7 +72,11 @@ std::size_t literal(std::string_view line, std::size_t pos)
 
 constexpr Rule dollarEscaped(std::string_view quote)
 {
-    return {.kind = RuleKind::String, .open = quote, .close = quote, .attr = "String", .flags = BackslashEscape,
+    return {.kind = RuleKind::String,
+            .open = quote,
+            .close = quote,
+            .attr = "String",
+            .flags = BackslashEscape,
             .escape = '$'};
 }
 

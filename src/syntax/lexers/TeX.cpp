@@ -7,11 +7,16 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Text"},        {"MathMode", kTeal}, {"Space"},
-    {"TeX-Command", kNavy, Bold}, {"SquareBracket", kPurple}, {"RoundBracket", kBrown},
+    {"Comment", kGreen, Italic},  {"Text"},
+    {"MathMode", kTeal},          {"Space"},
+    {"TeX-Command", kNavy, Bold}, {"SquareBracket", kPurple},
+    {"RoundBracket", kBrown},
 };
 
-bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '@'; }
+bool letter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '@';
+}
 
 // \name (letters, and "@" as in package code), or "\" and any one character: \%, \\, \{.
 std::size_t command(std::string_view line, std::size_t pos)

@@ -1,9 +1,9 @@
 // UNIX shell scripts (sh, bash): words, quoting with expansions inside double quotes,
 // variables and parameter expansions, comments only at the start of a word, and here-
 // documents, whose end line is recognised by a hash of its word kept in the state.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
 #include "syntax/WordTable.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
@@ -52,7 +52,6 @@ constexpr std::string_view kSecond =
 // quoted (no expansions), bits 8-31 a 24-bit hash of the word.
 constexpr State kQuoteMask = 3, kHereDoc = 1 << 2, kStripTabs = 1 << 3, kLiteral = 1 << 4;
 constexpr int kHashShift = 8;
-
 
 bool nameStart(unsigned char c)
 {

@@ -19,7 +19,6 @@ constexpr std::string_view kWords =
     "next not nothing null on option or preserve private property public randomize redim resume select "
     "set step stop sub then to true until wend while with xor";
 
-
 // 42, 3.5, .5, 1E-3.
 std::size_t number(std::string_view line, std::size_t pos)
 {

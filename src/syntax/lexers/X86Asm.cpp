@@ -7,8 +7,8 @@ namespace syntax::lexers {
 namespace {
 
 constexpr Attribute kAttrs[] = {
-    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue},
-    {"Space"},                   {"String", kMaroon}, {"Symbol"},
+    {"Comment", kGreen, Italic}, {"Identifier"}, {"ReservedWord", kNavy, Bold}, {"Number", kBlue}, {"Space"},
+    {"String", kMaroon},         {"Symbol"},
 };
 
 constexpr std::string_view kWords =
@@ -37,7 +37,8 @@ constexpr std::string_view kWords =
     // directives and operators
     ".386 .486 .586 .686 .model .code .data .data? .const .stack .radix .list .nolist "
     "align assume bits byte db dd default dq dt dup dw dword end endm endp ends equ even extern extrn "
-    "far flat global include includelib invoke label local macro near offset option org proc ptr public qword "
+    "far flat global include includelib invoke label local macro near offset option org proc ptr public "
+    "qword "
     "resb resd resq resw section segment short sizeof stdcall struc struct times tbyte type uses word";
 
 constexpr Rule kRules[] = {

@@ -1,8 +1,8 @@
 // XML: elements and attributes (namespace declarations apart), entity references,
 // comments, CDATA sections, processing instructions and the DOCTYPE with its internal
 // subset, any of which may run over lines.
-#include "syntax/lexers/LexChars.h"
 #include "syntax/Lexer.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
