@@ -10,9 +10,10 @@
 #include <QTimer>
 
 #include "app/Caption.h"
+#include "app/CommandTable.h"
 #include "app/Enabling.h"
 #include "app/SizeText.h"
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "document/FileStamp.h"
 #include "document/codec/Encoding.h"
@@ -20,7 +21,7 @@
 #include "printing/PrinterWatch.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ void TMain::startRefresh()
 void TMain::JvTimer1Timer()
 {
     const platform::BufferCoord caret = Edit->CaretXY();
-    Status->SetPanelText(0, QStringLiteral("%1:%2").arg(caret.Line).arg(caret.Char));
+    Status->setPanelText(0, QStringLiteral("%1:%2").arg(caret.Line).arg(caret.Char));
     settings::current().insertmode = Edit->InsertMode();
-    Status->SetPanelText(1, Edit->InsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
-    Status->SetPanelText(3, document::codec::encodingName(curcp));
+    Status->setPanelText(1, Edit->InsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+    Status->setPanelText(3, document::codec::encodingName(curcp));
 }
 
 void TMain::JvTimer3Timer()
@@ -97,12 +98,10 @@ void TMain::JvTimer4Timer()
     s.RO = Edit->ReadOnly();
     s.F = !gsSearchText.isEmpty();
     s.G = !gsReplaceText.isEmpty();
-    s.R = Recent->Count() > 0;
-    for (const app::ItemEnabled& item : app::enablingRules(s)) {
-        if (QAction* action = Item(QString::fromLatin1(item.name)))
-            action->setEnabled(item.enabled && !m_unbuilt.contains(action));
-    }
-    if (!s.E) Status->SetPanelText(2, QString());
+    s.R = Recent->count() > 0;
+    for (const app::ItemEnabled& item : app::enablingRules(s))
+        m_commands->setEnabled(QString::fromLatin1(item.name), item.enabled);
+    if (!s.E) Status->setPanelText(2, QString());
     const QString text =
         app::caption(s.M, s.RO, MyFileName, s.E, settings::msg(settings::MsgReadOnlyCaption), appath);
     if (windowTitle() != text) setWindowTitle(text);

@@ -24,13 +24,15 @@ namespace settings {
 struct Settings;
 }
 namespace shell {
-class TJvMRUManager;
+class RecentFiles;
 }
 namespace syntax {
 class TSynCustomHighlighter;
 }
 namespace app {
 class ShortcutDispatcher;
+class CommandTable;
+class StatusBar;
 struct MenuRow;
 }  // namespace app
 namespace printing {
@@ -38,7 +40,7 @@ class PrinterWatch;
 }
 class QActionGroup;
 class QTimer;
-class TStatusBar;
+
 class QSystemTrayIcon;
 class TSettingsDlg;
 
@@ -61,9 +63,9 @@ public:
 
     // --- components ---
     platform::TSynEdit* Edit = nullptr;
-    TStatusBar* Status = nullptr;
+    app::StatusBar* Status = nullptr;
     QMenu* Popup1 = nullptr;
-    std::unique_ptr<shell::TJvMRUManager> Recent;
+    std::unique_ptr<shell::RecentFiles> Recent;
 
     // --- fields, in declaration order ---
     bool fSearchFromCaret = false;
@@ -179,8 +181,8 @@ public:
     int MyMessage(const QString& text, int icon, int buttons, const QString& detail = {});
 
     // The menu item of a component name ("N105"), or null.
-    QAction* Item(const QString& name) const { return m_items.value(name, nullptr); }
-    app::ShortcutDispatcher* Dispatcher() const { return m_dispatcher; }
+    QAction* Item(const QString& name) const;
+    app::ShortcutDispatcher* Dispatcher() const;
 
     // Test seams: when set, they answer instead of the real box or dialog.
     std::function<int(const QString& text, int icon, int buttons)> MessageHook;
@@ -191,16 +193,12 @@ protected:
 
 private:
     void buildMenus();
-    void buildMenu(std::span<const app::MenuRow> rows, QMenu* root);
     void startRefresh();
     std::optional<FileChoice> runFileDialog(bool save);
 
-    QSet<QAction*> m_unbuilt;  // items whose command does not exist yet: always disabled
-    QHash<int, QActionGroup*> m_radioGroups;
     std::unique_ptr<printing::PrinterWatch> m_printers;
 
-    QHash<QString, QAction*> m_items;
-    app::ShortcutDispatcher* m_dispatcher = nullptr;
+    app::CommandTable* m_commands = nullptr;
     bool m_endRequested = false;
 };
 

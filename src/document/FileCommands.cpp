@@ -6,14 +6,14 @@
 
 #include "app/CommandLine.h"
 #include "app/SizeText.h"
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "document/FileStamp.h"
 #include "document/TextFile.h"
 #include "document/codec/Encoding.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/MessageTable.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 #include "syntax/Catalogue.h"
 
 using settings::msg;
@@ -101,7 +101,7 @@ void TMain::MyOpenFile(const QString& name, std::optional<int> code, int filterI
         MyChooseSyn(path, filterIndex, false);
     }
     MySetSizePanel();
-    Recent->Add(path);
+    Recent->add(path);
     prev = document::fileStamp(path);
 }
 
@@ -127,7 +127,7 @@ void TMain::MySave(const QString& name, int code, int filterIndex)
         }
         document::setReadOnlyFile(path, true);
     }
-    Recent->Add(path);
+    Recent->add(path);
     prev = document::fileStamp(path);
 }
 
@@ -209,5 +209,5 @@ void TMain::N5Click(QObject*)
 
 void TMain::MySetSizePanel()
 {
-    Status->SetPanelText(2, app::sizeText(myfsize));
+    Status->setPanelText(2, app::sizeText(myfsize));
 }

@@ -4,13 +4,13 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/EditorSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 
 QString TMain::MySettingsFolder() const
 {
@@ -33,8 +33,8 @@ void TMain::MyLoadSettings()
     gsSearchTextHistory = lists.search;
     gsReplaceTextHistory = lists.replace;
     // The capacity comes before the entries, so a list longer than ten comes back whole.
-    Recent->SetCapacity(s.recent);
-    for (qsizetype i = lists.recent.size() - 1; i >= 0; --i) Recent->Add(lists.recent[i]);
+    Recent->setCapacity(s.recent);
+    for (qsizetype i = lists.recent.size() - 1; i >= 0; --i) Recent->add(lists.recent[i]);
 
     move(s.wndpos.left, s.wndpos.top);
     resize(s.wndpos.width, s.wndpos.height);
@@ -50,7 +50,7 @@ void TMain::MyApplySettings(const settings::Settings& s)
         MyApplySyn(0);
     else if (QAction* syntax = Item(QStringLiteral("N74")))
         syntax->setEnabled(false);
-    Recent->SetCapacity(s.recent);
+    Recent->setCapacity(s.recent);
     // The tray icon of hidetotray comes with the tray itself.
     settings::applyToEditor(s, *Edit);
     MySyncViewMenus();
@@ -74,7 +74,7 @@ void TMain::MySaveSettings()
         // A minimized window is not maximized, whatever it returns to.
         s.wndpos.maximized = (state & Qt::WindowMaximized) && !(state & Qt::WindowMinimized);
     }
-    const settings::Lists lists{gsSearchTextHistory, gsReplaceTextHistory, Recent->Strings()};
+    const settings::Lists lists{gsSearchTextHistory, gsReplaceTextHistory, Recent->files()};
     QString error;
     if (!settings::saveSettingsFile(where.path, s, lists, normal, &error))
         MyMessage(QStringLiteral("Unable to write to %1").arg(where.path), QMessageBox::Critical,

@@ -36,7 +36,7 @@ Location locateSettingsFile(const QString& programFolder);
 struct Lists {
     QString search;      // gsSearchTextHistory: entries as lines, each followed by CR LF
     QString replace;     // gsReplaceTextHistory
-    QStringList recent;  // newest first, as TJvMRUManager::Strings()
+    QStringList recent;  // newest first, as RecentFiles::files()
 };
 
 // Every key into the record, in the load order, each with its default. left and top default

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "app/MainMenu.h"
+#include "app/CommandTable.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/MessageTable.h"
@@ -33,24 +33,20 @@ void TMain::MyFillSyntaxMenu()
 {
     QMenu* menu = syntaxMenu(*this);
     if (!menu || !menu->actions().isEmpty()) return;
-    QActionGroup*& group = m_radioGroups[app::SyntaxGroup];
-    if (!group) group = new QActionGroup(this);
     menu->menuAction()->setText(settings::msg(settings::MsgSyntax));
     for (int i = 0; i < syntax::kLanguageCount; ++i) {
         // Of the captions only "Default" follows the interface language.
         const QString caption = i == 0 ? settings::msg(settings::MsgDefault)
                                        : QString::fromLatin1(syntax::catalogueRow(i).caption);
-        QAction* action = menu->addAction(caption);
+        QAction* action =
+            m_commands->addDynamicItem(QStringLiteral("N74"), caption, [this, i] { MyApplySyn(i); });
         action->setObjectName(QStringLiteral("N74_%1").arg(i));
-        action->setCheckable(true);
-        group->addAction(action);
         if (i == 0) {
             action->setChecked(true);
             QFont bold = action->font();
             bold.setBold(true);
             action->setFont(bold);
         }
-        connect(action, &QAction::triggered, this, [this, action] { MySetSyn(action); });
     }
 }
 

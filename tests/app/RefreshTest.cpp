@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/ShortcutDispatcher.h"
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
@@ -189,19 +189,19 @@ TEST_F(Window, StatusPanelsAndContextMenu)
     main->Edit->SetCaretXY({3, 1});
     main->curcp = 3;
     main->JvTimer1Timer();
-    EXPECT_EQ(main->Status->PanelText(0), "1:3");
-    EXPECT_EQ(main->Status->PanelText(1), "Insert");
-    EXPECT_EQ(main->Status->PanelText(3), "UTF-16 big endian");
+    EXPECT_EQ(main->Status->panelText(0), "1:3");
+    EXPECT_EQ(main->Status->panelText(1), "Insert");
+    EXPECT_EQ(main->Status->panelText(3), "UTF-16 big endian");
     main->Edit->SetInsertMode(false);
     main->JvTimer1Timer();
-    EXPECT_EQ(main->Status->PanelText(1), "Overwrite");
+    EXPECT_EQ(main->Status->panelText(1), "Overwrite");
     EXPECT_FALSE(settings::current().insertmode);
     main->Edit->SetInsertMode(true);
     main->JvTimer1Timer();
 
-    main->Status->SetPanelText(2, "1 Byte(s)");
+    main->Status->setPanelText(2, "1 Byte(s)");
     main->JvTimer4Timer();  // untitled: no file, so no size
-    EXPECT_EQ(main->Status->PanelText(2), "");
+    EXPECT_EQ(main->Status->panelText(2), "");
 
     main->Popup1Popup();
     EXPECT_EQ(main->Edit->SelText(), "hello");  // the word at the caret

@@ -11,7 +11,7 @@
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 #include "support/TestUtil.h"
 
 using testutil::readFile;
@@ -158,7 +158,7 @@ TEST_P(Document, OpenFailuresGiveTheMessageAndAnEmptyUntitledDocument)
         EXPECT_EQ(main->curcp, 0);
         EXPECT_EQ(main->myfsize, 0);
         EXPECT_EQ(main->prev, -1);
-        EXPECT_TRUE(main->Recent->Strings().contains(path(name)));
+        EXPECT_TRUE(main->Recent->files().contains(path(name)));
         messages.clear();
     }
 }

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/ini/IniFile.h"
@@ -24,7 +24,7 @@
 #include "settings/FontDialog.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 #include "support/TestUtil.h"
 
 using namespace Qt::StringLiterals;
@@ -139,7 +139,7 @@ TEST_F(Window, EveryEditorValueOfTheFileReachesTheEditor)
     EXPECT_FALSE(e.WordWrapGlyphVisible());
     EXPECT_EQ(e.WordWrapGlyphMaskColor(), 5);
     EXPECT_TRUE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->Capacity(), 3);
+    EXPECT_EQ(main->Recent->capacity(), 3);
     EXPECT_TRUE(item("N162")->isChecked());
     EXPECT_TRUE(item("N173")->isChecked());
     EXPECT_TRUE(item("N43")->isChecked());
@@ -240,7 +240,7 @@ TEST_F(Window, HistoriesAndRecentListComeBackInTheirOrder)
     load();
     EXPECT_EQ(main->gsSearchTextHistory.toStdString(), "one\r\nthree\r\n");
     EXPECT_EQ(main->gsReplaceTextHistory.toStdString(), "with\r\n");
-    EXPECT_EQ(main->Recent->Strings(), QStringList({u"/mid"_s, u"/NEW"_s}))
+    EXPECT_EQ(main->Recent->files(), QStringList({u"/mid"_s, u"/NEW"_s}))
         << "added last to first, each on top; key 0 matches /NEW in another case and is ignored";
     main->gsSearchTextHistory = u"a\r\nb"_s;
     main->MySaveSettings();
@@ -255,8 +255,8 @@ TEST_F(Window, ARecentListLongerThanTenComesBackWhole)
     for (int i = 0; i < 12; ++i) text += QByteArray::number(i) + "=/f" + QByteArray::number(i) + "\r\n";
     file(text);
     load();
-    EXPECT_EQ(main->Recent->Count(), 12);
-    EXPECT_EQ(main->Recent->Strings().front().toStdString(), "/f0");
+    EXPECT_EQ(main->Recent->count(), 12);
+    EXPECT_EQ(main->Recent->files().front().toStdString(), "/f0");
 }
 
 TEST_F(Window, ColumnSelectionByItsShortcutIsSavedAndComesBack)

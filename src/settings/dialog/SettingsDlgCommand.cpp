@@ -7,13 +7,13 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/EditorSettings.h"
 #include "settings/Settings.h"
 #include "settings/dialog/uSettingsDlg.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ settings::Settings liveState(const TMain& main)
     settings::Settings s = settings::current();
     settings::takeFromEditor(s, *main.Edit);
     s.statusbar = !main.Status->isHidden();  // isVisible() is false while the window is
-    s.recent = main.Recent->Capacity();
+    s.recent = main.Recent->capacity();
     s.acceptdrag = main.acceptDrops();
     return s;
 }
@@ -54,7 +54,7 @@ void TMain::N32Click(QObject*)
     settings::Settings next = liveState(*this);
     settings::dialog::valuesToRecord(dlg.GetValues(), next);
     Status->setVisible(next.statusbar);
-    Recent->SetCapacity(next.recent);
+    Recent->setCapacity(next.recent);
     settings::applyToEditor(next, *Edit);
     // Only one of the window's drop target and the editor's own file dropping takes files.
     setAcceptDrops(!Edit->HasOption(platform::eoDropFiles));
@@ -64,7 +64,7 @@ void TMain::N32Click(QObject*)
     s = next;
     settings::takeFromEditor(s, *Edit);
     s.acceptdrag = acceptDrops();
-    s.recent = Recent->Capacity();
+    s.recent = Recent->capacity();
     s.statusbar = !Status->isHidden();
     MySyncViewMenus();
 

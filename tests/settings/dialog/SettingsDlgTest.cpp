@@ -20,7 +20,7 @@
 #include <climits>
 #include <functional>
 
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 #include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/ini/IniFile.h"
@@ -28,7 +28,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "settings/dialog/uSettingsDlg.h"
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 #include "support/TestUtil.h"
 
 using settings::Settings;
@@ -440,7 +440,7 @@ TEST_F(SettingsCommand, OpensOnTheWindowsPresentState)
     main->Edit->SetTabWidth(3);
     main->Edit->Gutter()->SetLeadingZeros(true);
     main->Status->hide();
-    main->Recent->SetCapacity(4);
+    main->Recent->setCapacity(4);
     main->N173Click(main->Item("N173"));  // word wrap through the menu
     settings::current().pasteaftercaret = true;
     settings::current().print.linenumbers = true;
@@ -490,7 +490,7 @@ TEST_F(SettingsCommand, CancelAfterChangingEverythingChangesNothing)
     EXPECT_EQ(editorAfter, editorBefore);
     EXPECT_EQ(main->Edit->ActiveLineColor(), activeBefore);
     EXPECT_FALSE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->Capacity(), 10);
+    EXPECT_EQ(main->Recent->capacity(), 10);
     EXPECT_EQ(itemEnabled("N42"), n42);
     EXPECT_EQ(itemEnabled("N74"), n74);
     EXPECT_EQ(main->acceptDrops(), drops);
@@ -552,7 +552,7 @@ TEST_F(SettingsCommand, ApplyPutsEveryValueBackThenSaves)
     EXPECT_TRUE(e.HasOption(eoTabsToSpaces));
     EXPECT_FALSE(e.HasOption(eoAutoIndent));
     EXPECT_TRUE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->Capacity(), 5);
+    EXPECT_EQ(main->Recent->capacity(), 5);
 
     EXPECT_TRUE(itemChecked("N162")) << "Read only";
     EXPECT_TRUE(itemChecked("N173")) << "Word wrap";

@@ -1,9 +1,7 @@
 #pragma once
-// The command map: every menu item as one row of a table, nested by depth.
+// The command table's data: every menu item as one row, nested by depth. Rows carry no
+// behaviour; controllers bind handlers to the ids (app/services/Commands.h).
 #include <span>
-
-class TMain;
-class QObject;
 
 namespace app {
 
@@ -28,13 +26,12 @@ enum RadioGroup : int {
 
 struct MenuRow {
     int depth;             // 0 = a menu of the menu bar; its items are depth 1
-    const char* name;      // component name, e.g. "N105"
+    const char* id;        // component id, e.g. "N105"; the language files' key too
     const char* caption;   // untranslated caption; null for a separator
     const char* shortcut;  // portable key name, e.g. "Ctrl+S"; null for none
-    // null while the command is not built: the item is shown and stays disabled
-    void (TMain::*handler)(QObject* sender) = nullptr;
     unsigned flags = Plain;
     int group = NoGroup;
+    const char* twin = nullptr;  // context menu: the menu-bar item whose handler it shares
 };
 
 // The six menus of the menu bar, in menu order.

@@ -1,8 +1,10 @@
-#include "app/TStatusBar.h"
+#include "app/StatusBar.h"
 
 #include <QLabel>
 
-TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent) : QStatusBar(parent)
+namespace app {
+
+StatusBar::StatusBar(const QVector<int>& widths, QWidget* parent) : QStatusBar(parent)
 {
     setFixedHeight(19 + 4);
     setSizeGripEnabled(true);
@@ -17,13 +19,15 @@ TStatusBar::TStatusBar(const QVector<int>& widths, QWidget* parent) : QStatusBar
     }
 }
 
-QString TStatusBar::PanelText(int index) const
+QString StatusBar::panelText(int index) const
 {
     return index >= 0 && index < m_panels.size() ? m_panels[index]->text() : QString();
 }
 
-void TStatusBar::SetPanelText(int index, const QString& text)
+void StatusBar::setPanelText(int index, const QString& text)
 {
     if (index >= 0 && index < m_panels.size() && m_panels[index]->text() != text)
         m_panels[index]->setText(text);
 }
+
+}  // namespace app

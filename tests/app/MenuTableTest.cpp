@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Enabling.h"
-#include "app/MainMenu.h"
+#include "app/MenuTable.h"
 
 namespace {
 
@@ -22,45 +22,45 @@ std::vector<const MenuRow*> allRows()
     return rows;
 }
 
-const MenuRow* find(const char* name)
+const MenuRow* find(const char* id)
 {
     for (const MenuRow* r : allRows())
-        if (std::string(r->name) == name) return r;
+        if (std::string(r->id) == id) return r;
     return nullptr;
 }
 
-TEST(CommandMap, ComponentNamesAreUniqueAcrossBothMenus)
+TEST(MenuTable, ComponentIdsAreUniqueAcrossBothMenus)
 {
     std::set<std::string> seen;
     for (const MenuRow* r : allRows()) {
-        ASSERT_NE(r->name, nullptr);
-        EXPECT_TRUE(seen.insert(r->name).second) << r->name << " appears twice";
+        ASSERT_NE(r->id, nullptr);
+        EXPECT_TRUE(seen.insert(r->id).second) << r->id << " appears twice";
     }
 }
 
-TEST(CommandMap, MenusInOrder)
+TEST(MenuTable, MenusInOrder)
 {
     std::vector<std::string> top;
     for (const MenuRow& r : app::menuBarRows())
-        if (r.depth == 0) top.push_back(r.name);
+        if (r.depth == 0) top.push_back(r.id);
     EXPECT_EQ(top, (std::vector<std::string>{"N1", "N10", "N36", "N77", "N101", "N49"}));
 }
 
-TEST(CommandMap, ShortcutsParseAndNoKeyRunsTwoItems)
+TEST(MenuTable, ShortcutsParseAndNoKeyRunsTwoItems)
 {
     std::map<QKeySequence, std::string> owner;
     for (const MenuRow* r : allRows()) {
         if (!r->shortcut) continue;
         const QString text = QString::fromLatin1(r->shortcut);
         const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
-        ASSERT_EQ(key.count(), 1) << r->name << ": " << r->shortcut;
-        EXPECT_NE(key[0].key(), Qt::Key_unknown) << r->name << ": " << r->shortcut;
+        ASSERT_EQ(key.count(), 1) << r->id << ": " << r->shortcut;
+        EXPECT_NE(key[0].key(), Qt::Key_unknown) << r->id << ": " << r->shortcut;
         // Spelled as Qt spells it, so the shortcut shown in the menu reads as written here.
-        EXPECT_EQ(key.toString(QKeySequence::PortableText), text) << r->name;
-        const auto [it, fresh] = owner.emplace(key, r->name);
-        EXPECT_TRUE(fresh) << r->shortcut << " is on both " << it->second << " and " << r->name;
+        EXPECT_EQ(key.toString(QKeySequence::PortableText), text) << r->id;
+        const auto [it, fresh] = owner.emplace(key, r->id);
+        EXPECT_TRUE(fresh) << r->shortcut << " is on both " << it->second << " and " << r->id;
     }
-    for (const MenuRow& r : app::popupRows()) EXPECT_EQ(r.shortcut, nullptr) << r.name;
+    for (const MenuRow& r : app::popupRows()) EXPECT_EQ(r.shortcut, nullptr) << r.id;
 }
 
 void checkNesting(std::span<const MenuRow> rows, int firstDepth, const char* table)
@@ -69,52 +69,51 @@ void checkNesting(std::span<const MenuRow> rows, int firstDepth, const char* tab
     EXPECT_EQ(rows[0].depth, firstDepth) << table;
     for (size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& r = rows[i];
-        EXPECT_GE(r.depth, firstDepth == 0 ? 0 : 1) << r.name;
+        EXPECT_GE(r.depth, firstDepth == 0 ? 0 : 1) << r.id;
         if (i > 0) {
             const MenuRow& prev = rows[i - 1];
-            EXPECT_LE(r.depth, prev.depth + 1) << r.name << " jumps in depth";
+            EXPECT_LE(r.depth, prev.depth + 1) << r.id << " jumps in depth";
             if (r.depth == prev.depth + 1) {
-                EXPECT_TRUE(prev.flags & app::Submenu) << r.name << " is deeper than a plain item";
+                EXPECT_TRUE(prev.flags & app::Submenu) << r.id << " is deeper than a plain item";
             }
         }
         if (r.depth == 0) {
-            EXPECT_TRUE(r.flags & app::Submenu) << r.name << ": the menu bar holds menus only";
+            EXPECT_TRUE(r.flags & app::Submenu) << r.id << ": the menu bar holds menus only";
         }
         if (r.flags & app::Submenu) {
             const bool hasItems = i + 1 < rows.size() && rows[i + 1].depth == r.depth + 1;
-            EXPECT_TRUE(hasItems || (r.flags & app::Dynamic)) << r.name << " is an empty submenu";
+            EXPECT_TRUE(hasItems || (r.flags & app::Dynamic)) << r.id << " is an empty submenu";
         }
     }
 }
 
-TEST(CommandMap, DepthNestsOneLevelAtATime)
+TEST(MenuTable, DepthNestsOneLevelAtATime)
 {
     checkNesting(app::menuBarRows(), 0, "menu bar");
     checkNesting(app::popupRows(), 1, "context menu");
     for (const MenuRow& r : app::popupRows()) {
-        EXPECT_EQ(r.depth, 1) << r.name;
-        EXPECT_FALSE(r.flags & app::Submenu) << r.name;
+        EXPECT_EQ(r.depth, 1) << r.id;
+        EXPECT_FALSE(r.flags & app::Submenu) << r.id;
     }
 }
 
-TEST(CommandMap, RowKindsAreConsistent)
+TEST(MenuTable, RowKindsAreConsistent)
 {
     for (const MenuRow* r : allRows()) {
         const bool separator = r->flags & app::Separator;
-        EXPECT_EQ(separator, r->caption == nullptr) << r->name << ": caption iff not a separator";
+        EXPECT_EQ(separator, r->caption == nullptr) << r->id << ": caption iff not a separator";
         if (separator || (r->flags & app::Submenu)) {
-            EXPECT_EQ(r->shortcut, nullptr) << r->name;
-            EXPECT_EQ(r->handler, nullptr) << r->name;
+            EXPECT_EQ(r->shortcut, nullptr) << r->id;
         }
         if (r->flags & app::Radio) {
-            EXPECT_NE(r->group, app::NoGroup) << r->name << ": radio without group";
+            EXPECT_NE(r->group, app::NoGroup) << r->id << ": radio without group";
         } else if (!(r->flags & app::Dynamic)) {
-            EXPECT_EQ(r->group, app::NoGroup) << r->name;
+            EXPECT_EQ(r->group, app::NoGroup) << r->id;
         }
     }
 }
 
-TEST(CommandMap, EachRadioGroupSitsInOneSubmenuWithOneItemMarked)
+TEST(MenuTable, EachRadioGroupSitsInOneSubmenuWithOneItemMarked)
 {
     std::map<int, std::set<std::string>> parents;
     std::map<int, int> marked;
@@ -124,9 +123,9 @@ TEST(CommandMap, EachRadioGroupSitsInOneSubmenuWithOneItemMarked)
         if (r.flags & app::Radio) {
             ASSERT_FALSE(open.empty());
             const MenuRow* parent = open.back();
-            parents[r.group].insert(parent->name);
+            parents[r.group].insert(parent->id);
             if (parent->flags & app::Dynamic) {
-                EXPECT_EQ(parent->group, r.group) << r.name << ": run-time items would join another group";
+                EXPECT_EQ(parent->group, r.group) << r.id << ": run-time items would join another group";
             }
             if (r.flags & app::Checked) ++marked[r.group];
         }
@@ -141,7 +140,7 @@ TEST(CommandMap, EachRadioGroupSitsInOneSubmenuWithOneItemMarked)
     EXPECT_EQ(syntax->group, app::SyntaxGroup);
 }
 
-TEST(CommandMap, ContextMenuItemsMirrorTheirEditTwins)
+TEST(MenuTable, ContextMenuItemsMirrorTheirEditTwins)
 {
     const std::pair<const char*, const char*> kTwins[] = {
         {"N19", "N11"}, {"N20", "N12"},  {"N22", "N17"}, {"N23", "N15"}, {"N45", "N39"},
@@ -152,11 +151,13 @@ TEST(CommandMap, ContextMenuItemsMirrorTheirEditTwins)
         const MenuRow* b = find(twin);
         ASSERT_TRUE(a && b) << item << " / " << twin;
         EXPECT_STREQ(a->caption, b->caption) << item;
-        EXPECT_EQ(a->handler, b->handler) << item;
+        EXPECT_STREQ(a->twin, twin) << item;
     }
+    for (const MenuRow& r : app::popupRows())
+        EXPECT_EQ(r.twin == nullptr, bool(r.flags & app::Separator)) << r.id << ": every item has a twin";
 }
 
-TEST(CommandMap, EveryEnablingRuleNamesAnItem)
+TEST(MenuTable, EveryEnablingRuleNamesAnItem)
 {
     for (const app::ItemEnabled& rule : app::enablingRules({})) {
         const MenuRow* r = find(rule.name);

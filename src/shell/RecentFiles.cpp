@@ -1,28 +1,28 @@
-#include "shell/TJvMRUManager.h"
+#include "shell/RecentFiles.h"
 
 namespace shell {
 
-int TJvMRUManager::indexOf(const QString& path) const
+int RecentFiles::indexOf(const QString& path) const
 {
     for (int i = 0; i < m_items.size(); ++i)
         if (m_items[i].compare(path, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
-void TJvMRUManager::Add(const QString& path)
+void RecentFiles::add(const QString& path)
 {
     if (path.isEmpty() || indexOf(path) >= 0) return;
     m_items.prepend(path);
-    SetCapacity(m_capacity);
+    setCapacity(m_capacity);
 }
 
-void TJvMRUManager::Remove(const QString& path)
+void RecentFiles::remove(const QString& path)
 {
     const int i = indexOf(path);
     if (i >= 0) m_items.removeAt(i);
 }
 
-void TJvMRUManager::SetCapacity(int capacity)
+void RecentFiles::setCapacity(int capacity)
 {
     m_capacity = std::max(capacity, 0);
     while (m_items.size() > m_capacity) m_items.removeLast();
