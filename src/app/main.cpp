@@ -61,7 +61,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
-    shell::MyRegisterFileClass();
+    shell::registerDesktopEntry();
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(applicationIcon());
 

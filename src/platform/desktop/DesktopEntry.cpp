@@ -1,0 +1,112 @@
+#include "platform/desktop/DesktopEntry.h"
+
+namespace platform::desktop {
+namespace {
+
+bool isReserved(QChar c)
+{
+    static const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    return kReserved.contains(c) || c.unicode() < 0x20;
+}
+
+// The key file's escapes for string values, applied after the Exec quoting.
+QString escapeKeyFileString(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+            case '\\':
+                out += QLatin1String("\\\\");
+                break;
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\t':
+                out += QLatin1String("\\t");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString execArgument(const QString& argument)
+{
+    QString quoted;
+    bool needsQuotes = argument.isEmpty();
+    for (QChar c : argument) needsQuotes = needsQuotes || isReserved(c);
+    for (QChar c : argument) {
+        if (c == u'%') {
+            quoted += QLatin1String("%%");
+            continue;
+        }
+        if (needsQuotes && (c == u'"' || c == u'`' || c == u'$' || c == u'\\')) quoted += u'\\';
+        quoted += c;
+    }
+    if (needsQuotes) quoted = u'"' + quoted + u'"';
+    return escapeKeyFileString(quoted);
+}
+
+QString unescapeKeyFileString(const QString& value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        switch (next.unicode()) {
+            case 's':
+                out += u' ';
+                break;
+            case 'n':
+                out += u'\n';
+                break;
+            case 't':
+                out += u'\t';
+                break;
+            case 'r':
+                out += u'\r';
+                break;
+            default:
+                out += next;
+        }
+    }
+    return out;
+}
+
+QString desktopEntryText(const DesktopEntry& entry)
+{
+    const QString program = execArgument(entry.program);
+    QString text = QStringLiteral(
+                       "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=%1\n"
+                       "GenericName=Text Editor\n"
+                       "Comment=Edit plain text files in any encoding\n"
+                       "Exec=%2 %f\n"
+                       "Icon=norvane\n"
+                       "Terminal=false\n"
+                       "Categories=Utility;TextEditor;\n"
+                       "StartupNotify=true\n")
+                       .arg(entry.name, program);
+    if (!entry.mimeTypes.isEmpty()) text += QStringLiteral("MimeType=%1;\n").arg(entry.mimeTypes.join(u';'));
+    text += QStringLiteral(
+                "Actions=Print;\n"
+                "\n"
+                "[Desktop Action Print]\n"
+                "Name=Print\n"
+                "Exec=%1 %2 %f\n")
+                .arg(program, execArgument(entry.printSwitch));
+    return text;
+}
+
+}  // namespace platform::desktop
