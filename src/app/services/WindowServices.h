@@ -68,7 +68,9 @@ public:
     virtual void newDocument() = 0;
 };
 
-// Puts a dialog's captions into the interface language.
+// Puts a dialog's captions into the interface language. A dialog names its section of the
+// language file in the property "translationSection" ("DropDlg"); each control, popup action
+// or list that has a text of its own carries its key in the integer property "tag" (11, 2001).
 class Translator {
 public:
     virtual ~Translator() = default;
