@@ -67,8 +67,7 @@ void TMain::JvTimer3Timer()
 {
     using settings::msg;
     if (fileExists(MyFileName)) {
-        const qint32 t = document::fileStamp(MyFileName);
-        if (t != prev && prev != 0) {
+        if (prev.recorded() && document::fileStamp(MyFileName) != prev) {
             if (MyMessage(msg(settings::MsgChangedOutside), QMessageBox::Question,
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
                 N104Click(nullptr);

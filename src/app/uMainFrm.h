@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "document/FileStamp.h"
+
 class QAction;
 class QMenu;
 
@@ -83,7 +85,7 @@ public:
     QString gsSearchTextHistory;
     QString MyFileName;
     QString appath;
-    qint32 prev = 0;
+    document::FileStamp prev;
     qint32 curcp = 0;
     qint64 myfsize = 0;
     std::unique_ptr<syntax::TSynCustomHighlighter> BESyn;

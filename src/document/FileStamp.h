@@ -1,15 +1,39 @@
 #pragma once
+#include <sys/types.h>
+
 #include <QString>
-#include <ctime>
 
 namespace document {
 
-// A file's last-write time in local time, packed as FAT packs it: date in the high 16 bits
-// (years since 1980, month, day), time in the low 16 (hours, minutes, seconds / 2).
-// -1 when the file does not exist, is a folder, cannot be examined or lies outside the
-// years 1980..2107 that the packing can hold.
-qint32 fileStamp(const QString& path);
-qint32 packFatTime(const std::tm& local);
+// What the change watch compares to notice that another program changed, replaced or
+// removed the document's file: the modification time to the nanosecond, the size and the
+// file's identity (device and inode), so a file replaced with its old time kept (cp -p,
+// rsync) still counts as changed.
+class FileStamp {
+public:
+    FileStamp() = default;  // nothing recorded yet: a document never read or written
+    static FileStamp missing();
+
+    bool recorded() const { return m_state != State::Unrecorded; }
+    bool exists() const { return m_state == State::Present; }
+    qint64 size() const { return m_size; }
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+
+private:
+    friend FileStamp fileStamp(const QString& path);
+    enum class State { Unrecorded, Missing, Present };
+    State m_state = State::Unrecorded;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    qint64 m_size = 0;
+    qint64 m_seconds = 0;
+    long m_nanoseconds = 0;
+};
+
+// The stamp of the file as it is now; missing when it does not exist, is a folder or
+// cannot be examined.
+FileStamp fileStamp(const QString& path);
 
 // True when the file exists and its owner-write permission bit is clear.
 bool isReadOnlyFile(const QString& path);

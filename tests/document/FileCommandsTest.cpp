@@ -157,7 +157,7 @@ TEST_P(Document, OpenFailuresGiveTheMessageAndAnEmptyUntitledDocument)
         EXPECT_TRUE(main->MyFileName.isEmpty());
         EXPECT_EQ(main->curcp, 0);
         EXPECT_EQ(main->myfsize, 0);
-        EXPECT_EQ(main->prev, -1);
+        EXPECT_TRUE(main->prev.recorded() && !main->prev.exists());
         EXPECT_TRUE(main->Recent->files().contains(path(name)));
         messages.clear();
     }

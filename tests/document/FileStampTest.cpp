@@ -1,65 +1,96 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "document/FileStamp.h"
 #include "support/TestUtil.h"
 
 namespace {
 
-std::tm local(int y, int mo, int d, int h, int mi, int s)
+using document::FileStamp;
+using document::fileStamp;
+
+void setTimes(const QString& path, const timespec& mtime)
 {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
+    const timespec times[2] = {mtime, mtime};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
-TEST(FileStamp, FatPacking)
+TEST(FileStamp, OutsideChangesThatKeepTheTimeStillCount)
 {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("f.txt"), other = dir.filePath("other.txt");
+    const timespec kept{1'700'000'000, 500'000'000};
     struct Case {
         const char* name;
-        std::tm time;
-        qint32 stamp;
+        std::function<void()> change;
+        bool changed;
     };
     const Case cases[] = {
-        {"first representable moment", local(1980, 1, 1, 0, 0, 0), qint32(0x00210000)},
-        {"seconds count in steps of two", local(2026, 12, 22, 13, 45, 59),
-         qint32((46u << 25 | 12u << 21 | 22u << 16) | (13u << 11 | 45u << 5 | 29u))},
-        {"years from 2044 set the sign bit", local(2044, 1, 1, 0, 0, 0), qint32(0x80210000u)},
-        {"before 1980 cannot be packed", local(1979, 12, 31, 23, 59, 59), -1},
-        {"after 2107 cannot be packed", local(2108, 1, 1, 0, 0, 0), -1},
+        {"nothing happens", [] {}, false},
+        {"time one nanosecond later",
+         [&] {
+             setTimes(file, {kept.tv_sec, kept.tv_nsec + 1});
+         },
+         true},
+        {"time moves backwards",
+         [&] {
+             setTimes(file, {kept.tv_sec - 1, kept.tv_nsec});
+         },
+         true},
+        {"rewritten in place, longer, time kept",
+         [&] {
+             ASSERT_TRUE(testutil::writeFile(file, "longer"));
+             setTimes(file, kept);
+         },
+         true},
+        {"replaced by another file of the same size and time (cp -p, rsync)",
+         [&] {
+             ASSERT_TRUE(testutil::writeFile(other, "abc"));
+             setTimes(other, kept);
+             ASSERT_TRUE(QFile::remove(file));
+             ASSERT_TRUE(QFile::rename(other, file));
+         },
+         true},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(file)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(document::packFatTime(c.time), c.stamp);
+        ASSERT_TRUE(testutil::writeFile(file, "abc"));
+        setTimes(file, kept);
+        const FileStamp before = fileStamp(file);
+        ASSERT_TRUE(before.exists());
+        c.change();
+        EXPECT_EQ(fileStamp(file) != before, c.changed);
     }
 }
 
-TEST(FileStamp, FilesFoldersAndReadOnly)
+TEST(FileStamp, MissingFoldersAndNothingRecorded)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("f.txt");
     ASSERT_TRUE(testutil::writeFile(file, "x"));
-    EXPECT_NE(document::fileStamp(file), -1);
-    EXPECT_EQ(document::fileStamp(dir.path()), -1);  // a folder
-    EXPECT_EQ(document::fileStamp(dir.filePath("missing")), -1);
-    EXPECT_EQ(document::fileStamp(QString()), -1);
+    EXPECT_TRUE(fileStamp(file).exists());
+    EXPECT_EQ(fileStamp(file).size(), 1);
+    for (const QString& gone : {dir.path(), dir.filePath("missing"), QString()}) {
+        EXPECT_TRUE(fileStamp(gone).recorded()) << gone.toStdString();
+        EXPECT_FALSE(fileStamp(gone).exists()) << gone.toStdString();
+        EXPECT_EQ(fileStamp(gone), FileStamp::missing());
+    }
+    EXPECT_FALSE(FileStamp().recorded());
+    EXPECT_NE(FileStamp(), FileStamp::missing());
+}
 
-    // A changed modification time gives a changed stamp.
-    const qint32 before = document::fileStamp(file);
-    struct utimbuf times {};
-    times.actime = times.modtime = time(nullptr) - 3600;
-    ASSERT_EQ(utime(QFile::encodeName(file).constData(), &times), 0);
-    EXPECT_NE(document::fileStamp(file), before);
-
+TEST(FileStamp, ReadOnlyBit)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("f.txt");
+    ASSERT_TRUE(testutil::writeFile(file, "x"));
     EXPECT_FALSE(document::isReadOnlyFile(file));
     ASSERT_TRUE(document::setReadOnlyFile(file, true));
     EXPECT_TRUE(document::isReadOnlyFile(file));
