@@ -4,22 +4,6 @@
 
 namespace settings {
 
-// The file's numbers are the editor's: one table for both.
-#define SAME_OPTION(name) static_assert(int(settings::name) == int(platform::name))
-SAME_OPTION(eoAltSetsColumnMode);
-SAME_OPTION(eoDragDropEditing);
-SAME_OPTION(eoDropFiles);
-SAME_OPTION(eoGroupUndo);
-SAME_OPTION(eoNoSelection);
-SAME_OPTION(eoScrollHintFollows);
-SAME_OPTION(eoShowSpecialChars);
-SAME_OPTION(eoSpecialLineDefaultFg);
-SAME_OPTION(eoTrimTrailingSpaces);
-SAME_OPTION(ctBlock);
-SAME_OPTION(smColumn);
-SAME_OPTION(gbsRight);
-#undef SAME_OPTION
-static_assert(settings::clNone == platform::clNone);
 static_assert(kDefaultEditorOptions == 0x469459A);
 
 platform::TFont toEditorFont(const FontSettings& f)

@@ -7,79 +7,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/editor/EditorTypes.h"
+
 namespace settings {
 
-// A colour as the file stores it: 0x00BBGGRR, 0xFF0000nn for system colour nn, or clNone.
-using TColor = qint32;
-constexpr TColor rgb(int r, int g, int b)
-{
-    return TColor(r | (g << 8) | (b << 16));
-}
-constexpr TColor systemColor(int index)
-{
-    return TColor(0xFF000000u | unsigned(index));
-}
-constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor clBlack = 0;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor clWindow = systemColor(5);
-constexpr TColor clWindowText = systemColor(8);
-constexpr TColor clHighlight = systemColor(13);
-constexpr TColor clHighlightText = systemColor(14);
-constexpr TColor clBtnFace = systemColor(15);
-constexpr TColor clInfoBk = systemColor(24);
+// The editor's colours, enumerations and option bits, as the file stores them.
+using namespace platform::editor;
 
-// Caret shapes (insertcaret, overwritecaret).
-enum TSynEditCaretType : int { ctVerticalLine = 0, ctHorizontalLine = 1, ctHalfBlock = 2, ctBlock = 3 };
-// Selection modes (selectionmode); also the position of the item in Options > Selection.
-enum TSynSelectionMode : int { smNormal = 0, smLine = 1, smColumn = 2 };
-// Gutter border (gutter/borderstyle).
-enum TSynGutterBorderStyle : int { gbsNone = 0, gbsMiddle = 1, gbsRight = 2 };
-// Font pitch (font/pitch, gutterfont/pitch).
-enum TFontPitch : int { fpDefault = 0, fpVariable = 1, fpFixed = 2 };
-// Font style bits (font/style, gutterfont/style).
-enum TFontStyle : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
-// The editor options: bit i of editor/options is option i.
-enum TSynEditorOption : int {
-    eoAltSetsColumnMode = 0,
-    eoAutoIndent = 1,
-    eoAutoSizeMaxScrollWidth = 2,
-    eoDisableScrollArrows = 3,
-    eoDragDropEditing = 4,
-    eoDropFiles = 5,
-    eoEnhanceHomeKey = 6,
-    eoEnhanceEndKey = 7,
-    eoGroupUndo = 8,
-    eoHalfPageScroll = 9,
-    eoHideShowScrollbars = 10,
-    eoKeepCaretX = 11,
-    eoNoCaret = 12,
-    eoNoSelection = 13,
-    eoRightMouseMovesCursor = 14,
-    eoScrollByOneLess = 15,
-    eoScrollHintFollows = 16,
-    eoScrollPastEof = 17,
-    eoScrollPastEol = 18,
-    eoShowScrollHint = 19,
-    eoShowSpecialChars = 20,
-    eoSmartTabDelete = 21,
-    eoSmartTabs = 22,
-    eoSpecialLineDefaultFg = 23,
-    eoTabIndent = 24,
-    eoTabsToSpaces = 25,
-    eoTrimTrailingSpaces = 26,
-};
-constexpr int kEditorOptionCount = 27;
-constexpr qint32 optionBit(TSynEditorOption o)
-{
-    return qint32(1) << int(o);
-}
-constexpr bool hasOption(qint32 options, TSynEditorOption o)
-{
-    return (options & optionBit(o)) != 0;
-}
 // {AutoIndent, DisableScrollArrows, DragDropEditing, EnhanceEndKey, GroupUndo,
 // HideShowScrollbars, RightMouseMovesCursor, ScrollHintFollows, ShowScrollHint,
 // SmartTabDelete, SmartTabs, TrimTrailingSpaces}

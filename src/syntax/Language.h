@@ -8,16 +8,14 @@
 #include <span>
 #include <string_view>
 
+#include "platform/editor/EditorTypes.h"
+
 namespace syntax {
 
-// 0x00BBGGRR, 0xFF0000nn for system colour nn, or clNone ("no colour of its own").
-using TColor = qint32;
-inline constexpr TColor clNone = 0x1FFFFFFF;
-
-constexpr TColor rgb(int r, int g, int b)
-{
-    return TColor(r | (g << 8) | (b << 16));
-}
+// The editor's colours: clNone is "no colour of its own".
+using platform::editor::clNone;
+using platform::editor::rgb;
+using platform::editor::TColor;
 
 // A small palette the built-in schemes draw from. On a dark editor background the adapter
 // turns their lightness around, so each reads on light and dark palettes alike.
@@ -37,7 +35,13 @@ inline constexpr TColor kDarkCyan = rgb(0, 110, 140);
 inline constexpr TColor kPaleYellow = rgb(255, 250, 220);
 
 // Attribute style bits, as the attribute files store them.
-enum FontStyle : std::uint8_t { Plain = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+enum FontStyle : std::uint8_t {
+    Plain = 0,
+    Bold = platform::editor::fsBold,
+    Italic = platform::editor::fsItalic,
+    Underline = platform::editor::fsUnderline,
+    StrikeOut = platform::editor::fsStrikeOut,
+};
 
 // One token kind: storage name and built-in look.
 struct Attribute {

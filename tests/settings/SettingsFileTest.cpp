@@ -325,7 +325,7 @@ TEST(SettingsWrite, WhatIsWrittenReadsBackTheSame)
     s.language = u"Deutsch.lng"_s;
     s.insertcaret = settings::ctHalfBlock;
     s.selectionmode = settings::smLine;
-    s.options = settings::kDefaultEditorOptions | settings::optionBit(settings::eoDropFiles);
+    s.options = settings::kDefaultEditorOptions | settings::OptionBit(settings::eoDropFiles);
     s.rightedge = -5;
     s.font = {
         204, settings::fpFixed,    settings::fsBold | settings::fsStrikeOut, settings::rgb(1, 2, 3), -20, 900,

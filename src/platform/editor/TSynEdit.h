@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/editor/EditorTypes.h"
+
 class QTimer;
 
 namespace platform {
@@ -30,54 +32,8 @@ struct BufferCoord {
     bool operator==(const BufferCoord&) const = default;
 };
 
-// --- the editor's view types, numbered as the settings file stores them ---
-
-// 0x00BBGGRR, 0xFF0000nn for system colour nn (a role of the current palette), or clNone.
-using TColor = qint32;
-inline constexpr TColor clNone = 0x1FFFFFFF;
 // An invalid QColor for clNone; system colours follow the palette, so dark themes work.
 QColor ResolveColor(TColor color, const QPalette& palette);
-
-enum TSynEditCaretType : int { ctVerticalLine, ctHorizontalLine, ctHalfBlock, ctBlock };
-enum TSynSelectionMode : int { smNormal, smLine, smColumn };
-enum TScrollHintFormat : int { shfTopLineOnly, shfTopToBottom };
-enum TSynGutterBorderStyle : int { gbsNone, gbsMiddle, gbsRight };
-
-// Bit i of Options() is option i.
-enum TSynEditorOption : int {
-    eoAltSetsColumnMode,
-    eoAutoIndent,
-    eoAutoSizeMaxScrollWidth,
-    eoDisableScrollArrows,
-    eoDragDropEditing,
-    eoDropFiles,
-    eoEnhanceHomeKey,
-    eoEnhanceEndKey,
-    eoGroupUndo,
-    eoHalfPageScroll,
-    eoHideShowScrollbars,
-    eoKeepCaretX,
-    eoNoCaret,
-    eoNoSelection,
-    eoRightMouseMovesCursor,
-    eoScrollByOneLess,
-    eoScrollHintFollows,
-    eoScrollPastEof,
-    eoScrollPastEol,
-    eoShowScrollHint,
-    eoShowSpecialChars,
-    eoSmartTabDelete,
-    eoSmartTabs,
-    eoSpecialLineDefaultFg,
-    eoTabIndent,
-    eoTabsToSpaces,
-    eoTrimTrailingSpaces,
-};
-using TSynEditorOptions = qint32;
-constexpr TSynEditorOptions OptionBit(TSynEditorOption o)
-{
-    return TSynEditorOptions(1) << int(o);
-}
 
 // A logical font as Windows keeps one: Size (points) and Height (pixels; negative = the
 // character height without internal leading) describe the same size, so setting one

@@ -58,7 +58,6 @@ constexpr std::array<ComboField, kComboCount> kCombos = {{
     {[](const Settings& s) { return s.selectionmode; }, [](Settings& s, int p) { s.selectionmode = p; }},
 }};
 
-constexpr qint32 kAllOptions = (qint32(1) << kEditorOptionCount) - 1;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 }  // namespace
@@ -112,7 +111,7 @@ Values valuesFromRecord(const Settings& record)
     for (int i = 0; i < kCheckCount; ++i) v.chk[i] = kChecks[i](s);
     for (int i = 0; i < kSpinCount; ++i) v.spn[i] = kSpins[i](s);
     for (int i = 0; i < kComboCount; ++i) v.cmb[i] = kCombos[i].get(s);
-    v.options = s.options & kAllOptions;
+    v.options = s.options & kAllEditorOptions;
     return v;
 }
 
@@ -121,8 +120,8 @@ void valuesToRecord(const Values& v, Settings& s)
     for (int i = 0; i < kCheckCount; ++i) kChecks[i](s) = v.chk[i];
     for (int i = 0; i < kSpinCount; ++i) kSpins[i](s) = v.spn[i];
     for (int i = 0; i < kComboCount; ++i) kCombos[i].set(s, v.cmb[i]);
-    s.options = v.options & kAllOptions;
-    s.acceptdrag = !hasOption(s.options, eoDropFiles);
+    s.options = v.options & kAllEditorOptions;
+    s.acceptdrag = (s.options & OptionBit(eoDropFiles)) == 0;
 }
 
 }  // namespace settings::dialog

@@ -271,14 +271,14 @@ TEST(SettingsDlgForm, OptionListItemsAreTheOptionBits)
         EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << r.caption;
 
         Values v;
-        v.options = optionBit(r.option);
+        v.options = OptionBit(r.option);
         dlg.SetValues(v);
         for (int i = 0; i < kEditorOptionCount; ++i)
             EXPECT_EQ(dlg.OptChecked(i), i == r.option) << r.caption << ": item " << i;
 
         dlg.SetValues(Values{});
         item->setCheckState(Qt::Checked);
-        EXPECT_EQ(dlg.GetValues().options, optionBit(r.option)) << r.caption;
+        EXPECT_EQ(dlg.GetValues().options, OptionBit(r.option)) << r.caption;
     }
 }
 
@@ -352,13 +352,13 @@ TEST(SettingsDlgValues, EachPropertyIsItsKey)
         CMB(4, selectionmode, 2),
         {"option bit 5 turns the window's drop target off",
          [](Settings& s) {
-             s.options |= settings::optionBit(settings::eoDropFiles);
+             s.options |= settings::OptionBit(settings::eoDropFiles);
              s.acceptdrag = false;
          },
-         [](Values& v) { v.options |= settings::optionBit(settings::eoDropFiles); }},
+         [](Values& v) { v.options |= settings::OptionBit(settings::eoDropFiles); }},
         {"option bit 26",
-         [](Settings& s) { s.options &= ~settings::optionBit(settings::eoTrimTrailingSpaces); },
-         [](Values& v) { v.options &= ~settings::optionBit(settings::eoTrimTrailingSpaces); }},
+         [](Settings& s) { s.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); },
+         [](Values& v) { v.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); }},
     };
 #undef CHK
 #undef SPN
