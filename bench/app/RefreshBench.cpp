@@ -7,13 +7,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/uMainFrm.h"
+#include "app/MainWindow.h"
+#include "app/services/Prompter.h"
+#include "document/FileController.h"
+#include "platform/editor/TSynEdit.h"
 
 namespace {
 
-TMain* window()
+// Nothing here may ask the user anything; a question would be answered 0.
+struct SilentPrompter : app::Prompter {
+    int message(const QString&, int, int, const QString&) override { return 0; }
+    std::optional<app::FileChoice> chooseFile(const app::FileDialogRequest&) override { return {}; }
+    std::optional<platform::TFont> chooseFont(const platform::TFont&, bool) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    int execDialog(QDialog&) override { return 0; }
+};
+
+app::MainWindow* window()
 {
-    static TMain* main = [] {
+    static app::MainWindow* main = [] {
         static QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/refreshbench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("doc.txt"));
         QFile file(path);
@@ -23,22 +35,21 @@ TMain* window()
         for (int i = 0; i < 16384; ++i) block += line;
         while (file.size() < (qint64(100) << 20)) file.write(block);
         file.close();
-        auto* m = new TMain;
-        m->MessageHook = [](const QString&, int, int) { return 0; };
-        m->MyOpenFile(path, std::nullopt, 1);
+        auto* m = new app::MainWindow(std::make_unique<SilentPrompter>());
+        m->controller<document::FileController>()->open(path, std::nullopt, 1);
         return m;
     }();
     return main;
 }
 
-void Tick(benchmark::State& state, void (TMain::*task)())
+void Tick(benchmark::State& state, void (app::MainWindow::*task)())
 {
-    TMain* m = window();
+    app::MainWindow* m = window();
     for (auto _ : state) (m->*task)();
 }
-BENCHMARK_CAPTURE(Tick, StatusPanels, &TMain::JvTimer1Timer)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tick, ChangeWatch, &TMain::JvTimer3Timer)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tick, EnablingAndCaption, &TMain::JvTimer4Timer)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, StatusPanels, &app::MainWindow::refreshStatus)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, ChangeWatch, &app::MainWindow::watchFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, EnablingAndCaption, &app::MainWindow::refreshEnabling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

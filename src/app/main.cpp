@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/uMainFrm.h"
+#include "app/MainWindow.h"
 #include "shell/Registration.h"
 
 namespace {
@@ -65,11 +65,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(applicationIcon());
 
-    TMain window;
-    window.FormCreate();
+    app::MainWindow window;
     // An end asked for during start-up takes effect before the window is ever shown, and
     // skips the closing sequence: no question, no settings written.
-    if (window.EndRequested()) return 0;
+    if (!window.start(QCoreApplication::arguments().mid(1))) return 0;
     window.show();
     return application.exec();
 }

@@ -1,5 +1,7 @@
 // File > Properties: the file manager's property sheet, or our own small one where no
 // file manager answers on the session bus.
+#include "document/Properties.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -15,9 +17,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/uMainFrm.h"
 #include "document/codec/Encoding.h"
 
+namespace document {
 namespace {
 
 QString permissionText(QFile::Permissions p)
@@ -60,23 +62,23 @@ void showOwnProperties(QWidget* parent, const QString& path, int code)
 
 }  // namespace
 
-void TMain::N114Click(QObject*)
+void showFileProperties(QWidget& parent, const QString& path, int code)
 {
-    const QString path = MyFileName;
-    const int code = curcp;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        showOwnProperties(this, path, code);
+        showOwnProperties(&parent, path, code);
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, path, code](QDBusPendingCallWatcher* w) {
-                if (QDBusPendingReply<>(*w).isError()) showOwnProperties(this, path, code);
-                w->deleteLater();
-            });
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), &parent);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &parent,
+                     [parent = &parent, path, code](QDBusPendingCallWatcher* w) {
+                         if (QDBusPendingReply<>(*w).isError()) showOwnProperties(parent, path, code);
+                         w->deleteLater();
+                     });
 }
+
+}  // namespace document

@@ -16,15 +16,17 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/MainWindow.h"
 #include "app/StatusBar.h"
-#include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/ini/IniFile.h"
 #include "settings/EditorSettings.h"
 #include "settings/FontDialog.h"
 #include "settings/Settings.h"
+#include "settings/SettingsController.h"
 #include "settings/SettingsFile.h"
 #include "shell/RecentFiles.h"
+#include "support/FakeWindow.h"
 #include "support/TestUtil.h"
 
 using namespace Qt::StringLiterals;
@@ -44,14 +46,17 @@ protected:
     {
         main.reset();
         settings::current() = settings::Settings();
-        main = std::make_unique<TMain>();
-        main->appath = dir.path() + u'/';
-        main->MessageHook = [this](const QString& text, int, int) {
-            messages << text;
-            return int(QMessageBox::Ok);
-        };
+        auto fake = std::make_unique<testutil::FakePrompter>();
+        prompts = fake.get();
+        prompts->fallback = QMessageBox::Ok;
+        main = std::make_unique<app::MainWindow>(std::move(fake));
+        main->setProgramFolder(dir.path() + u'/');
     }
-    void load() { main->MyLoadSettings(); }
+    void load() { ASSERT_TRUE(main->start({})); }
+    settings::SettingsController& controller() const
+    {
+        return *main->controller<settings::SettingsController>();
+    }
     QString ini() const { return dir.path() + u"/norvane.ini"_s; }
     void file(const QByteArray& text) { ASSERT_TRUE(testutil::writeFile(ini(), text)); }
     IniFile saved() const
@@ -60,22 +65,22 @@ protected:
         f.load();
         return f;
     }
-    QAction* item(const char* name) const { return main->Item(QString::fromLatin1(name)); }
+    QAction* item(const char* name) const { return main->commands().item(QString::fromLatin1(name)); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
-    QStringList messages;
+    std::unique_ptr<app::MainWindow> main;
+    testutil::FakePrompter* prompts = nullptr;
 };
 
 TEST_F(Window, WithoutAFileTheWindowOpensCentredAndTheEditorHasTheDefaults)
 {
     load();
-    const QRect area = main->MyWorkArea();
+    const QRect area = settings::SettingsController::workArea();
     EXPECT_EQ(main->size(), QSize(600, 450));
     EXPECT_EQ(main->pos(), QPoint(area.x() + (area.width() - 600) / 2, area.y() + (area.height() - 450) / 2));
-    EXPECT_EQ(main->Edit->Options(), settings::kDefaultEditorOptions);
-    EXPECT_EQ(main->Edit->Font().Height, -13);
-    EXPECT_TRUE(main->portable);
+    EXPECT_EQ(main->editor().Options(), settings::kDefaultEditorOptions);
+    EXPECT_EQ(main->editor().Font().Height, -13);
+    EXPECT_TRUE(controller().portable());
     EXPECT_FALSE(item("N174")->isEnabled()) << "Associations off in portable mode";
     EXPECT_FALSE(item("N74")->isEnabled()) << "Syntax off without highlighting";
     EXPECT_TRUE(item("N41")->isChecked());
@@ -97,7 +102,7 @@ TEST_F(Window, EveryEditorValueOfTheFileReachesTheEditor)
         "[gutterfont]\r\nname=Mono\r\nheight=-9\r\n"
         "[wrapglyph]\r\nvisible=0\r\nmaskcolor=5\r\n");
     load();
-    const platform::TSynEdit& e = *main->Edit;
+    const platform::TSynEdit& e = main->editor();
     EXPECT_EQ(e.ActiveLineColor(), platform::clNone) << "no active line without activelinehighlight";
     EXPECT_FALSE(e.InsertMode());
     EXPECT_TRUE(e.ReadOnly());
@@ -138,8 +143,8 @@ TEST_F(Window, EveryEditorValueOfTheFileReachesTheEditor)
     EXPECT_EQ(g.Font().Height, -9);
     EXPECT_FALSE(e.WordWrapGlyphVisible());
     EXPECT_EQ(e.WordWrapGlyphMaskColor(), 5);
-    EXPECT_TRUE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->capacity(), 3);
+    EXPECT_TRUE(main->statusBar().isHidden());
+    EXPECT_EQ(main->recentFiles().capacity(), 3);
     EXPECT_TRUE(item("N162")->isChecked());
     EXPECT_TRUE(item("N173")->isChecked());
     EXPECT_TRUE(item("N43")->isChecked());
@@ -155,10 +160,10 @@ TEST_F(Window, TakingTheEditorBackGivesTheRecordThatWasApplied)
     s.acceptdrag = false;
     s.gutter.digitcount = 7;
     s.gutter.zerostart = true;
-    settings::applyToEditor(s, *main->Edit);
+    settings::applyToEditor(s, main->editor());
     settings::Settings back;
     back.acceptdrag = false;
-    settings::takeFromEditor(back, *main->Edit);
+    settings::takeFromEditor(back, main->editor());
     EXPECT_TRUE(back == s);
 }
 
@@ -167,9 +172,9 @@ TEST_F(Window, AcceptDragTakesDropFilesFromTheEditorButTheFileKeepsTheBit)
     const int withDrop = settings::kDefaultEditorOptions | (1 << 5);
     file("[general]\r\nacceptdrag=1\r\n[editor]\r\noptions=" + QByteArray::number(withDrop) + "\r\n");
     load();
-    EXPECT_FALSE(main->Edit->HasOption(platform::eoDropFiles));
+    EXPECT_FALSE(main->editor().HasOption(platform::eoDropFiles));
     EXPECT_TRUE(main->acceptDrops());
-    main->MySaveSettings();
+    main->saveSettings();
     EXPECT_EQ(saved().readInteger(u"editor"_s, u"options"_s, 0), withDrop);
 }
 
@@ -177,12 +182,12 @@ TEST_F(Window, FontHeightDecidesOverSize)
 {
     file("[font]\r\nsize=20\r\nheight=-13\r\nname=Courier New\r\nstyle=1\r\ncolor=$0000FF\r\n");
     load();
-    const platform::TFont& f = main->Edit->Font();
+    const platform::TFont& f = main->editor().Font();
     EXPECT_EQ(f.Height, -13);
     EXPECT_EQ(f.Size, 10);
     EXPECT_EQ(f.ToQFont().pixelSize(), 13);
     EXPECT_TRUE(f.ToQFont().bold());
-    EXPECT_EQ(main->Edit->TextColor(), QColor(255, 0, 0));
+    EXPECT_EQ(main->editor().TextColor(), QColor(255, 0, 0));
 }
 
 TEST_F(Window, BackgroundWrittenEitherWayIsTheWindowColour)
@@ -191,8 +196,8 @@ TEST_F(Window, BackgroundWrittenEitherWayIsTheWindowColour)
         start();
         file("[editor]\r\ncolor=" + QByteArray(value) + "\r\n");
         load();
-        EXPECT_EQ(main->Edit->Color(), settings::clWindow) << value;
-        EXPECT_EQ(main->Edit->BackgroundColor(), main->Edit->palette().color(QPalette::Base)) << value;
+        EXPECT_EQ(main->editor().Color(), settings::clWindow) << value;
+        EXPECT_EQ(main->editor().BackgroundColor(), main->editor().palette().color(QPalette::Base)) << value;
     }
 }
 
@@ -214,7 +219,7 @@ TEST_F(Window, PlacementFollowsTheWindowState)
     };
     for (const Case& c : cases) {
         main->setWindowState(c.state);
-        main->MySaveSettings();
+        main->saveSettings();
         EXPECT_EQ(saved().readBool(u"wndpos"_s, u"maximized"_s, !c.maximized), c.maximized) << c.name;
         EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"left"_s, 0), c.left) << c.name;
         EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"width"_s, 0), 500) << c.name;
@@ -223,7 +228,7 @@ TEST_F(Window, PlacementFollowsTheWindowState)
     main->setWindowState(Qt::WindowNoState);
     main->move(70, 80);
     main->resize(610, 420);
-    main->MySaveSettings();
+    main->saveSettings();
     EXPECT_FALSE(saved().readBool(u"wndpos"_s, u"maximized"_s, true));
     EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"left"_s, 0), 70);
     EXPECT_EQ(saved().readInteger(u"wndpos"_s, u"top"_s, 0), 80);
@@ -238,14 +243,14 @@ TEST_F(Window, HistoriesAndRecentListComeBackInTheirOrder)
         "[replacehistory]\r\ncount=1\r\n0=with\r\n"
         "[recenthistory]\r\ncount=3\r\n0=/new\r\n1=/mid\r\n2=/NEW\r\n");
     load();
-    EXPECT_EQ(main->gsSearchTextHistory.toStdString(), "one\r\nthree\r\n");
-    EXPECT_EQ(main->gsReplaceTextHistory.toStdString(), "with\r\n");
-    EXPECT_EQ(main->Recent->files(), QStringList({u"/mid"_s, u"/NEW"_s}))
+    EXPECT_EQ(controller().lists().search.toStdString(), "one\r\nthree\r\n");
+    EXPECT_EQ(controller().lists().replace.toStdString(), "with\r\n");
+    EXPECT_EQ(main->recentFiles().files(), QStringList({u"/mid"_s, u"/NEW"_s}))
         << "added last to first, each on top; key 0 matches /NEW in another case and is ignored";
-    main->gsSearchTextHistory = u"a\r\nb"_s;
-    main->MySaveSettings();
+    main->saveSettings();
     EXPECT_EQ(saved().readInteger(u"searchhistory"_s, u"count"_s, 0), 2);
-    EXPECT_EQ(saved().readString(u"searchhistory"_s, u"1"_s, {}).toStdString(), "b");
+    EXPECT_EQ(saved().readString(u"searchhistory"_s, u"1"_s, {}).toStdString(), "three");
+    EXPECT_EQ(saved().readString(u"replacehistory"_s, u"0"_s, {}).toStdString(), "with");
     EXPECT_EQ(saved().readString(u"recenthistory"_s, u"0"_s, {}).toStdString(), "/mid");
 }
 
@@ -255,25 +260,25 @@ TEST_F(Window, ARecentListLongerThanTenComesBackWhole)
     for (int i = 0; i < 12; ++i) text += QByteArray::number(i) + "=/f" + QByteArray::number(i) + "\r\n";
     file(text);
     load();
-    EXPECT_EQ(main->Recent->count(), 12);
-    EXPECT_EQ(main->Recent->files().front().toStdString(), "/f0");
+    EXPECT_EQ(main->recentFiles().count(), 12);
+    EXPECT_EQ(main->recentFiles().files().front().toStdString(), "/f0");
 }
 
 TEST_F(Window, ColumnSelectionByItsShortcutIsSavedAndComesBack)
 {
     load();
     main->show();
-    QTest::keyClick(main->Edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(main->Edit->SelectionMode(), platform::smColumn);
+    QTest::keyClick(&main->editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main->editor().SelectionMode(), platform::smColumn);
     EXPECT_EQ(settings::current().selectionmode, 2);
     EXPECT_EQ(saved().readInteger(u"editor"_s, u"selectionmode"_s, -1), 2);
     start();
     load();
     EXPECT_TRUE(item("N42")->isChecked());
     EXPECT_FALSE(item("N41")->isChecked());
-    EXPECT_EQ(main->Edit->SelectionMode(), platform::smColumn);
+    EXPECT_EQ(main->editor().SelectionMode(), platform::smColumn);
     item("N43")->trigger();
-    EXPECT_EQ(main->Edit->SelectionMode(), platform::smLine);
+    EXPECT_EQ(main->editor().SelectionMode(), platform::smLine);
     EXPECT_EQ(saved().readInteger(u"editor"_s, u"selectionmode"_s, -1), 1);
 }
 
@@ -288,11 +293,11 @@ TEST_F(Window, ReadOnlyTwiceLeavesTheEditorEditableAndSavesEachTime)
 {
     load();
     item("N162")->trigger();
-    EXPECT_TRUE(main->Edit->ReadOnly());
+    EXPECT_TRUE(main->editor().ReadOnly());
     EXPECT_TRUE(item("N162")->isChecked());
     EXPECT_TRUE(saved().readBool(u"editor"_s, u"readonly"_s, false));
     item("N162")->trigger();
-    EXPECT_FALSE(main->Edit->ReadOnly());
+    EXPECT_FALSE(main->editor().ReadOnly());
     EXPECT_FALSE(item("N162")->isChecked());
     EXPECT_FALSE(saved().readBool(u"editor"_s, u"readonly"_s, true));
     EXPECT_FALSE(settings::current().readonly);
@@ -304,37 +309,31 @@ TEST_F(Window, WordWrapFromTheMenuIsNotStored)
     load();
     const QByteArray before = testutil::readFile(ini());
     item("N173")->trigger();
-    EXPECT_TRUE(main->Edit->WordWrap());
+    EXPECT_TRUE(main->editor().WordWrap());
     EXPECT_TRUE(item("N173")->isChecked());
     EXPECT_BYTES_EQ(before, testutil::readFile(ini()));
-    main->MySaveSettings();  // closing writes the record, not the editor's wrap
+    main->saveSettings();  // closing writes the record, not the editor's wrap
     start();
     load();
-    EXPECT_FALSE(main->Edit->WordWrap());
+    EXPECT_FALSE(main->editor().WordWrap());
     EXPECT_FALSE(item("N173")->isChecked());
 }
 
 TEST_F(Window, FontDialogCancelChangesNothingAndAChoiceIsStored)
 {
     load();
-    bool printersAsked = true;
-    main->FontDialogHook = [&](const platform::TFont&, bool printers) -> std::optional<platform::TFont> {
-        printersAsked = printers;
-        return std::nullopt;
-    };
-    const platform::TFont before = main->Edit->Font();
+    prompts->fontForPrinters = true;
+    const platform::TFont before = main->editor().Font();
     item("N51")->trigger();
-    EXPECT_TRUE(main->Edit->Font() == before);
+    EXPECT_TRUE(main->editor().Font() == before);
     EXPECT_FALSE(QFileInfo::exists(ini())) << "cancel writes nothing";
-    EXPECT_FALSE(printersAsked) << "no printer here: screen fonts only";
+    EXPECT_FALSE(prompts->fontForPrinters) << "no printer here: screen fonts only";
 
-    main->FontDialogHook = [](const platform::TFont& current, bool) -> std::optional<platform::TFont> {
-        platform::TFont f = current;
-        f.Name = u"DejaVu Sans Mono"_s;
-        f.SetSize(15);
-        f.Style = 4;
-        return f;
-    };
+    platform::TFont chosen = before;
+    chosen.Name = u"DejaVu Sans Mono"_s;
+    chosen.SetSize(15);
+    chosen.Style = 4;
+    prompts->font = chosen;
     item("N51")->trigger();
     EXPECT_EQ(saved().readInteger(u"font"_s, u"height"_s, 0), -20);
     EXPECT_EQ(saved().readInteger(u"font"_s, u"size"_s, 0), 15);
@@ -342,7 +341,7 @@ TEST_F(Window, FontDialogCancelChangesNothingAndAChoiceIsStored)
     EXPECT_EQ(saved().readString(u"font"_s, u"name"_s, {}).toStdString(), "DejaVu Sans Mono");
     start();
     load();
-    EXPECT_EQ(main->Edit->Font().Height, -20);
+    EXPECT_EQ(main->editor().Font().Height, -20);
 }
 
 TEST_F(Window, SettingsFolderAndProfile)
@@ -350,11 +349,11 @@ TEST_F(Window, SettingsFolderAndProfile)
     QTemporaryDir config;
     const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    EXPECT_EQ(main->MySettingsFolder().toStdString(), (config.path() + u'/').toStdString());
+    EXPECT_EQ(controller().settingsFolder().toStdString(), (config.path() + u'/').toStdString());
     ASSERT_TRUE(testutil::writeFile(dir.path() + u"/profile.ini"_s, "[settings]\r\nsaveplace=0\r\n"));
     load();
-    EXPECT_FALSE(main->portable);
-    main->MySaveSettings();
+    EXPECT_FALSE(controller().portable());
+    main->saveSettings();
     EXPECT_TRUE(QFileInfo::exists(config.path() + u"/norvane.ini"_s));
     EXPECT_FALSE(QFileInfo::exists(ini()));
     qputenv("XDG_CONFIG_HOME", oldXdg);
@@ -371,10 +370,11 @@ TEST_F(Window, RefusedWriteSaysWhereAndKeepsTheOldFile)
     rlimit tiny = savedLimit;
     tiny.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    main->MySaveSettings();
+    main->saveSettings();
     setrlimit(RLIMIT_FSIZE, &savedLimit);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(u"Unable to write to "_s + ini())) << messages[0].toStdString();
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].startsWith(u"Unable to write to "_s + ini()))
+        << prompts->messages[0].toStdString();
     EXPECT_BYTES_EQ(old, testutil::readFile(ini()));
 }
 

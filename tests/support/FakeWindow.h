@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/services/Commands.h"
 #include "app/services/Prompter.h"
 #include "app/services/WindowServices.h"
 #include "document/DocumentState.h"
@@ -89,6 +90,9 @@ public:
     QString programFolder() const override { return folder; }
     void refreshNow() override { ++refreshes; }
     void requestClose() override { ++closeRequests; }
+    bool hasPrinter() const override { return printer; }
+    void applySettings() override { ++settingsApplications; }
+    void saveSettings() override { ++settingsSaves; }
 
     app::CommandTable& table() { return *m_commands; }
     // Runs a menu item as a click would, when it is enabled; false when it is not (or no
@@ -107,6 +111,9 @@ public:
     QString folder;  // programFolder(); empty until a test sets one (keep the trailing '/')
     int refreshes = 0;
     int closeRequests = 0;
+    bool printer = false;
+    int settingsApplications = 0;
+    int settingsSaves = 0;
 
 private:
     QWidget m_widget;

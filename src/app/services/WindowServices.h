@@ -53,6 +53,15 @@ public:
     virtual void refreshNow() = 0;
     // Asks the window to close as the user's Exit does (the save-changes question included).
     virtual void requestClose() = 0;
+
+    // Whether printing is possible now: a Print command is bound and the system knows a
+    // printer (the printer watch's last answer; never a query on the caller's time).
+    virtual bool hasPrinter() const = 0;
+    // Tells every controller that the settings record changed (Controller::settingsApplied),
+    // as the settings dialog's Apply does.
+    virtual void applySettings() = 0;
+    // Writes the settings file now, with the lists every controller keeps.
+    virtual void saveSettings() = 0;
 };
 
 // The document commands other subsystems start.

@@ -178,6 +178,7 @@ public:
     void SetSelText(const QString& text);
     void SelectWordAtCaret();
     void SelectAll() { selectAll(true); }
+    void DeleteChar() { SendScintilla(SCI_CLEAR); }  // Del: the selection, or the character after the caret
 
     // --- editing ---
     // At most MaxUndo() steps back from the last edit.

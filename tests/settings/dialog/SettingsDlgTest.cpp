@@ -20,8 +20,8 @@
 #include <climits>
 #include <functional>
 
+#include "app/MainWindow.h"
 #include "app/StatusBar.h"
-#include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/ini/IniFile.h"
 #include "settings/EditorSettings.h"
@@ -29,6 +29,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/dialog/uSettingsDlg.h"
 #include "shell/RecentFiles.h"
+#include "shell/TrayController.h"
+#include "support/FakeWindow.h"
 #include "support/TestUtil.h"
 
 using settings::Settings;
@@ -386,29 +388,31 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         settings::current() = Settings{};
-        main = std::make_unique<TMain>();
-        main->appath = dir.path() + u'/';  // no profile.ini: the settings file lies here
-        main->MessageHook = [this](const QString& text, int, int) {
-            messages << text;
-            return int(QMessageBox::Ok);
-        };
-        main->MyLoadSettings();
+        auto fake = std::make_unique<testutil::FakePrompter>();
+        prompts = fake.get();
+        prompts->fallback = QMessageBox::Ok;
+        main = std::make_unique<app::MainWindow>(std::move(fake));
+        main->setProgramFolder(dir.path() + u'/');  // no profile.ini: the settings file lies here
+        ASSERT_TRUE(main->start({}));
     }
-    void TearDown() override { EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join(u'\n').toStdString();
+    }
 
     // Runs the command; edit changes the dialog before it closes with Apply (true) or
     // Cancel. Returns what the dialog showed when it opened.
     Values run(const std::function<void(TSettingsDlg&)>& edit, bool apply)
     {
         Values shown;
-        main->SettingsDlgHook = [&](TSettingsDlg& dlg) {
+        prompts->dialog = [&](QDialog& d) {
+            auto& dlg = dynamic_cast<TSettingsDlg&>(d);
             shown = dlg.GetValues();
             for (int n : {16, 17, 18}) printEnabled[n - 16] = dlg.Check(n)->isEnabled();
             if (edit) edit(dlg);
-            return apply;
+            return int(apply ? QDialog::Accepted : QDialog::Rejected);
         };
-        main->N32Click(main->Item("N32"));
-        main->SettingsDlgHook = nullptr;
+        item("N32")->trigger();
         return shown;
     }
     QString iniPath() const { return dir.filePath("norvane.ini"); }
@@ -425,23 +429,25 @@ protected:
         settings::loadSettingsFile(iniPath(), s, lists, QRect(0, 0, 800, 600));
         return s;
     }
-    bool itemEnabled(const char* name) const { return main->Item(name)->isEnabled(); }
-    bool itemChecked(const char* name) const { return main->Item(name)->isChecked(); }
+    QAction* item(const char* id) const { return main->commands().item(QString::fromLatin1(id)); }
+    bool itemEnabled(const char* id) const { return item(id)->isEnabled(); }
+    bool itemChecked(const char* id) const { return item(id)->isChecked(); }
+    QSystemTrayIcon* trayIcon() const { return main->controller<shell::TrayController>()->trayIcon(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
-    QStringList messages;
+    std::unique_ptr<app::MainWindow> main;
+    testutil::FakePrompter* prompts = nullptr;
     bool printEnabled[3] = {true, true, true};
 };
 
 TEST_F(SettingsCommand, OpensOnTheWindowsPresentState)
 {
     // Changed behind the record's back: the dialog shows what the window runs with.
-    main->Edit->SetTabWidth(3);
-    main->Edit->Gutter()->SetLeadingZeros(true);
-    main->Status->hide();
-    main->Recent->setCapacity(4);
-    main->N173Click(main->Item("N173"));  // word wrap through the menu
+    main->editor().SetTabWidth(3);
+    main->editor().Gutter()->SetLeadingZeros(true);
+    main->statusBar().hide();
+    main->recentFiles().setCapacity(4);
+    item("N173")->trigger();  // word wrap through the menu
     settings::current().pasteaftercaret = true;
     settings::current().print.linenumbers = true;
     settings::current().activelinehighlight = false;
@@ -455,7 +461,7 @@ TEST_F(SettingsCommand, OpensOnTheWindowsPresentState)
     EXPECT_TRUE(shown.chk[4 - 1]) << "Chk4 paste after caret";
     EXPECT_TRUE(shown.chk[18 - 1]) << "Chk18 print line numbers, though disabled";
     EXPECT_FALSE(shown.chk[19 - 1]) << "Chk19 active line";
-    EXPECT_EQ(shown.options, main->Edit->Options());
+    EXPECT_EQ(shown.options, main->editor().Options());
     EXPECT_EQ(shown.cmb[3 - 1], 1) << "Cmb3 scroll hint top to bottom";
     EXPECT_EQ(shown.cmb[2 - 1], 3) << "Cmb2 overwrite caret block";
     EXPECT_FALSE(printEnabled[0] || printEnabled[1] || printEnabled[2])
@@ -465,12 +471,12 @@ TEST_F(SettingsCommand, OpensOnTheWindowsPresentState)
 
 TEST_F(SettingsCommand, CancelAfterChangingEverythingChangesNothing)
 {
-    main->MySaveSettings();
+    main->saveSettings();
     const QByteArray fileBefore = testutil::readFile(iniPath());
     const Settings recordBefore = settings::current();
     Settings editorBefore;
-    settings::takeFromEditor(editorBefore, *main->Edit);
-    const platform::TColor activeBefore = main->Edit->ActiveLineColor();
+    settings::takeFromEditor(editorBefore, main->editor());
+    const platform::TColor activeBefore = main->editor().ActiveLineColor();
     const bool n42 = itemEnabled("N42"), n74 = itemEnabled("N74"), drops = main->acceptDrops();
 
     run(
@@ -486,15 +492,15 @@ TEST_F(SettingsCommand, CancelAfterChangingEverythingChangesNothing)
 
     EXPECT_EQ(settings::current(), recordBefore);
     Settings editorAfter;
-    settings::takeFromEditor(editorAfter, *main->Edit);
+    settings::takeFromEditor(editorAfter, main->editor());
     EXPECT_EQ(editorAfter, editorBefore);
-    EXPECT_EQ(main->Edit->ActiveLineColor(), activeBefore);
-    EXPECT_FALSE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->capacity(), 10);
+    EXPECT_EQ(main->editor().ActiveLineColor(), activeBefore);
+    EXPECT_FALSE(main->statusBar().isHidden());
+    EXPECT_EQ(main->recentFiles().capacity(), 10);
     EXPECT_EQ(itemEnabled("N42"), n42);
     EXPECT_EQ(itemEnabled("N74"), n74);
     EXPECT_EQ(main->acceptDrops(), drops);
-    EXPECT_EQ(main->jvtic, nullptr);
+    EXPECT_EQ(trayIcon(), nullptr);
     EXPECT_BYTES_EQ(fileBefore, testutil::readFile(iniPath()));
 }
 
@@ -530,7 +536,7 @@ TEST_F(SettingsCommand, ApplyPutsEveryValueBackThenSaves)
         },
         true);
 
-    TSynEdit& e = *main->Edit;
+    TSynEdit& e = main->editor();
     EXPECT_TRUE(e.ReadOnly());
     EXPECT_FALSE(e.Gutter()->UseFontStyle());
     EXPECT_FALSE(e.Gutter()->Visible());
@@ -551,8 +557,8 @@ TEST_F(SettingsCommand, ApplyPutsEveryValueBackThenSaves)
     EXPECT_EQ(e.SelectionMode(), smLine);
     EXPECT_TRUE(e.HasOption(eoTabsToSpaces));
     EXPECT_FALSE(e.HasOption(eoAutoIndent));
-    EXPECT_TRUE(main->Status->isHidden());
-    EXPECT_EQ(main->Recent->capacity(), 5);
+    EXPECT_TRUE(main->statusBar().isHidden());
+    EXPECT_EQ(main->recentFiles().capacity(), 5);
 
     EXPECT_TRUE(itemChecked("N162")) << "Read only";
     EXPECT_TRUE(itemChecked("N173")) << "Word wrap";
@@ -574,9 +580,12 @@ TEST_F(SettingsCommand, ApplyPutsEveryValueBackThenSaves)
     EXPECT_EQ(savedFile().readString("editor", "rightedge", ""), "-3");
 }
 
-// Without the test seam the dialog runs modally, and its own buttons decide.
+// With the window's own prompter the dialog runs modally, and its own buttons decide.
 TEST_F(SettingsCommand, TheModalDialogsButtonsDecide)
 {
+    app::MainWindow real;
+    real.setProgramFolder(dir.path() + u'/');
+    ASSERT_TRUE(real.start({}));
     const auto answer = [](bool apply) {
         QTimer::singleShot(0, [apply] {
             auto* dlg = qobject_cast<TSettingsDlg*>(QApplication::activeModalWidget());
@@ -586,12 +595,12 @@ TEST_F(SettingsCommand, TheModalDialogsButtonsDecide)
         });
     };
     answer(false);
-    main->N32Click(main->Item("N32"));
-    EXPECT_FALSE(main->Edit->WordWrap());
+    real.commands().item("N32")->trigger();
+    EXPECT_FALSE(real.editor().WordWrap());
     EXPECT_FALSE(QFile::exists(iniPath()));
     answer(true);
-    main->N32Click(main->Item("N32"));
-    EXPECT_TRUE(main->Edit->WordWrap());
+    real.commands().item("N32")->trigger();
+    EXPECT_TRUE(real.editor().WordWrap());
     EXPECT_EQ(savedFile().readString("editor", "wordwrap", ""), "1");
 }
 
@@ -601,14 +610,14 @@ TEST_F(SettingsCommand, DropFilesHandsDroppingToTheEditor)
     ASSERT_TRUE(main->acceptDrops());
     run([](TSettingsDlg& d) { d.SetOptChecked(eoDropFiles, true); }, true);
     EXPECT_FALSE(main->acceptDrops());
-    EXPECT_TRUE(main->Edit->HasOption(eoDropFiles));
+    EXPECT_TRUE(main->editor().HasOption(eoDropFiles));
     EXPECT_EQ(savedFile().readString("general", "acceptdrag", ""), "0");
     EXPECT_NE(savedFile().readInteger("editor", "options", 0) & (1 << 5), 0);
 
     const Values shown = run([](TSettingsDlg& d) { d.SetOptChecked(eoDropFiles, false); }, true);
     EXPECT_NE(shown.options & (1 << 5), 0) << "the next opening shows it checked";
     EXPECT_TRUE(main->acceptDrops());
-    EXPECT_FALSE(main->Edit->HasOption(eoDropFiles));
+    EXPECT_FALSE(main->editor().HasOption(eoDropFiles));
     EXPECT_EQ(savedFile().readString("general", "acceptdrag", ""), "1");
 }
 
@@ -627,7 +636,7 @@ TEST_F(SettingsCommand, AltSetsColumnModeTakesColumnAway)
 // The disabled print boxes included: Apply with nothing changed keeps the record as it was.
 TEST_F(SettingsCommand, ApplyUnchangedStoresBackWhatWasShown)
 {
-    ASSERT_FALSE(main->MyHasPrinter());
+    ASSERT_FALSE(main->hasPrinter());
     settings::current().print = {false, true, true, false};
     const Settings before = settings::current();
     const Values shown = run(nullptr, true);
@@ -646,10 +655,10 @@ TEST_F(SettingsCommand, ApplyUnchangedStoresBackWhatWasShown)
 TEST_F(SettingsCommand, ActiveLineHighlightSwitchesTheEditorsColour)
 {
     run([](TSettingsDlg& d) { d.SetChk(19, false); }, true);
-    EXPECT_EQ(main->Edit->ActiveLineColor(), platform::clNone);
+    EXPECT_EQ(main->editor().ActiveLineColor(), platform::clNone);
     EXPECT_FALSE(settings::current().activelinehighlight);
     run([](TSettingsDlg& d) { d.SetChk(19, true); }, true);
-    EXPECT_EQ(main->Edit->ActiveLineColor(), settings::current().activelinecolor);
+    EXPECT_EQ(main->editor().ActiveLineColor(), settings::current().activelinecolor);
 }
 
 TEST_F(SettingsCommand, SyntaxHighlightingSwitchesTheSyntaxMenu)
@@ -664,8 +673,8 @@ TEST_F(SettingsCommand, SyntaxHighlightingSwitchesTheSyntaxMenu)
 
 TEST_F(SettingsCommand, WordWrapFromTheMenuIsStoredByApply)
 {
-    main->N173Click(main->Item("N173"));
-    main->MySaveSettings();
+    item("N173")->trigger();
+    main->saveSettings();
     ASSERT_EQ(savedFile().readString("editor", "wordwrap", ""), "0") << "the menu alone stores nothing";
     run(nullptr, true);
     EXPECT_TRUE(settings::current().wordwrap);
@@ -675,12 +684,12 @@ TEST_F(SettingsCommand, WordWrapFromTheMenuIsStoredByApply)
 TEST_F(SettingsCommand, MinimizeToTrayMakesAndRemovesTheIcon)
 {
     run([](TSettingsDlg& d) { d.SetChk(7, true); }, true);
-    ASSERT_NE(main->jvtic, nullptr);
-    QSystemTrayIcon* icon = main->jvtic;
+    ASSERT_NE(trayIcon(), nullptr);
+    QSystemTrayIcon* icon = trayIcon();
     run(nullptr, true);
-    EXPECT_EQ(main->jvtic, icon) << "an icon that exists is kept";
+    EXPECT_EQ(trayIcon(), icon) << "an icon that exists is kept";
     run([](TSettingsDlg& d) { d.SetChk(7, false); }, true);
-    EXPECT_EQ(main->jvtic, nullptr);
+    EXPECT_EQ(trayIcon(), nullptr);
     EXPECT_FALSE(settings::current().hidetotray);
 }
 

@@ -1,19 +1,18 @@
-// The Open and Save As dialogs: the language filters, and for saving the encoding list.
+#include "document/FileDialog.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/uMainFrm.h"
 #include "document/codec/Encoding.h"
-#include "settings/MessageTable.h"
 #include "syntax/Catalogue.h"
 
-namespace {
+namespace document {
 
 // "|C/C++ files (*.c;*.cpp)|*.c;*.cpp" -> "C/C++ files (*.c *.cpp)", the form Qt parses.
 // The first filter matches every file, with or without a dot in its name.
-QStringList qtNameFilters()
+QStringList fileDialogFilters()
 {
     QStringList filters;
     for (int i = 0; i < syntax::kLanguageCount; ++i) {
@@ -26,26 +25,24 @@ QStringList qtNameFilters()
     return filters;
 }
 
-}  // namespace
-
-std::optional<FileChoice> TMain::runFileDialog(bool save)
+std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDialogRequest& request)
 {
-    if (FileDialogHook) return FileDialogHook(save);
-    QFileDialog dialog(this);
+    const bool save = request.save;
+    QFileDialog dialog(parent);
     // Our own dialog, so the encoding list can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    const QStringList filters = qtNameFilters();
+    const QStringList filters = fileDialogFilters();
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
     dialog.setSizeGripEnabled(true);
-    if (!MyFileName.isEmpty()) dialog.setDirectory(QFileInfo(MyFileName).absolutePath());
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     QComboBox* encodings = nullptr;
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setWindowTitle(QStringLiteral("Save as"));
-        dialog.selectFile(settings::msg(settings::MsgUntitled) + QStringLiteral(".txt"));
+        dialog.selectFile(request.proposedName);
         encodings = new QComboBox(&dialog);
         for (int code = 0; code <= 5; ++code) encodings->addItem(document::codec::encodingName(code));
         encodings->setCurrentIndex(0);
@@ -63,10 +60,12 @@ std::optional<FileChoice> TMain::runFileDialog(bool save)
         dialog.setWindowTitle(QStringLiteral("Open"));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    FileChoice choice;
+    app::FileChoice choice;
     choice.path = dialog.selectedFiles().first();
     choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (choice.filterIndex < 1) choice.filterIndex = 1;
     if (encodings) choice.code = encodings->currentIndex();
     return choice;
 }
+
+}  // namespace document

@@ -1,5 +1,5 @@
 // The document's language through the main window: after loads and saves, from the Syntax
-// menu, at start-up and after the settings dialog, with "synhighlight" on and off.
+// menu, at start-up and after the settings changed, with "synhighlight" on and off.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,9 +8,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "app/uMainFrm.h"
+#include "app/MainWindow.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
+#include "support/FakeWindow.h"
 #include "support/TestUtil.h"
 #include "syntax/Catalogue.h"
 #include "syntax/Highlighter.h"
@@ -20,7 +21,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-class SyntaxCommands : public ::testing::Test {
+class SyntaxController : public ::testing::Test {
 protected:
     void SetUp() override { start(true); }
     void TearDown() override { settings::current().synhighlight = false; }
@@ -28,15 +29,15 @@ protected:
     void start(bool highlighting)
     {
         settings::current().synhighlight = highlighting;
-        main = std::make_unique<TMain>();
-        main->appath = dir.path() + u'/';
-        main->MessageHook = [this](const QString& text, int, int) {
-            messages << text;
-            return int(QMessageBox::Ok);
-        };
-        main->FileDialogHook = [this](bool) { return dialog; };
-        main->MySynAtStartup();
+        auto fake = std::make_unique<testutil::FakePrompter>();
+        prompts = fake.get();
+        prompts->fallback = QMessageBox::Ok;
+        main = std::make_unique<app::MainWindow>(std::move(fake));
+        main->setProgramFolder(dir.path() + u'/');
+        main->applySettings();  // as at start-up, after the settings file
     }
+    QAction* item(const char* id) const { return main->commands().item(QString::fromLatin1(id)); }
+    void open(const QString& path, int filter = 1) { main->documents().openFile(path, filter); }
     QString file(const char* name, const QByteArray& text = "int x;\r\n")
     {
         const QString path = dir.filePath(QString::fromUtf8(name));
@@ -44,8 +45,8 @@ protected:
         return path;
     }
     // The highlighter's class, or "" without one.
-    std::string language() const { return main->BESyn ? main->BESyn->ClassName() : ""; }
-    QList<QAction*> items() const { return main->Item(QStringLiteral("N74"))->menu()->actions(); }
+    std::string language() const { return main->highlighter() ? main->highlighter()->ClassName() : ""; }
+    QList<QAction*> items() const { return item("N74")->menu()->actions(); }
     int checked() const
     {
         const QList<QAction*> all = items();
@@ -55,16 +56,16 @@ protected:
     }
     bool styledDocument() const
     {
-        return !(main->Edit->SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
+        return !(main->editor().SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) &
+                 Sci::SC_DOCUMENTOPTION_STYLES_NONE);
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
-    QStringList messages;
-    std::optional<FileChoice> dialog;
+    std::unique_ptr<app::MainWindow> main;
+    testutil::FakePrompter* prompts = nullptr;
 };
 
-TEST_F(SyntaxCommands, MenuHoldsTheCatalogueWithDefaultChecked)
+TEST_F(SyntaxController, MenuHoldsTheCatalogueWithDefaultChecked)
 {
     const QList<QAction*> all = items();
     ASSERT_EQ(all.size(), syntax::kLanguageCount);
@@ -73,13 +74,13 @@ TEST_F(SyntaxCommands, MenuHoldsTheCatalogueWithDefaultChecked)
     EXPECT_EQ(all[1]->text(), "C/C++");
     EXPECT_EQ(all[51]->text(), "Resource");
     EXPECT_EQ(checked(), 0);
-    EXPECT_TRUE(main->Item(QStringLiteral("N74"))->isEnabled());
+    EXPECT_TRUE(item("N74")->isEnabled());
     EXPECT_EQ(language(), "TSynGeneralSyn") << "an empty window at start-up uses Default";
-    main->MyFillSyntaxMenu();
-    EXPECT_EQ(items().size(), syntax::kLanguageCount) << "filling twice adds nothing";
+    main->applySettings();
+    EXPECT_EQ(items().size(), syntax::kLanguageCount) << "applying the settings again adds no items";
 }
 
-TEST_F(SyntaxCommands, LanguageAfterOpening)
+TEST_F(SyntaxController, LanguageAfterOpening)
 {
     struct Case {
         const char* name;
@@ -100,30 +101,30 @@ TEST_F(SyntaxCommands, LanguageAfterOpening)
         {"the filter wins over the extension", "y.asm", 34, "TSynHC11Syn", 33},
     };
     for (const Case& c : cases) {
-        main->MyOpenFile(file(c.file), std::nullopt, c.filter);
+        open(file(c.file), c.filter);
         EXPECT_EQ(language(), c.language) << c.name;
         EXPECT_EQ(checked(), c.checked) << c.name;
         EXPECT_TRUE(styledDocument()) << c.name;
     }
 }
 
-TEST_F(SyntaxCommands, AFailedLoadGivesDefault)
+TEST_F(SyntaxController, AFailedLoadGivesDefault)
 {
-    main->MyOpenFile(file("a.c"), std::nullopt, 1);
-    main->MyOpenFile(dir.filePath(QStringLiteral("missing.pas")), std::nullopt, 1);
+    open(file("a.c"));
+    open(dir.filePath(QStringLiteral("missing.pas")));
     EXPECT_EQ(language(), "TSynGeneralSyn");
     EXPECT_EQ(checked(), 0);
 }
 
-TEST_F(SyntaxCommands, OpeningACFileShowsColours)
+TEST_F(SyntaxController, OpeningACFileShowsColours)
 {
     const QString path = dir.filePath(QStringLiteral("syn/cpp.ini"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("syn"))));
     ASSERT_TRUE(testutil::writeFile(path, "[Comment]\r\nForeground=$0000FF\r\n"));
-    main->MyOpenFile(file("shown.c", "int main() { return 0; } // done\r\n"), std::nullopt, 1);
-    platform::TSynEdit& e = *main->Edit;
+    open(file("shown.c", "int main() { return 0; } // done\r\n"));
+    platform::TSynEdit& e = main->editor();
     e.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
-    const syntax::Lexer& lexer = main->BESyn->lexer();
+    const syntax::Lexer& lexer = main->highlighter()->lexer();
     const long reserved = e.SendScintilla(Sci::SCI_GETSTYLEAT, 0UL);
     EXPECT_EQ(reserved, syntax::scintillaStyle(lexer.attributeIndex("ReservedWord")));
     EXPECT_NE(e.SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(reserved)),
@@ -135,78 +136,77 @@ TEST_F(SyntaxCommands, OpeningACFileShowsColours)
         << "the attribute file's colour";
 }
 
-TEST_F(SyntaxCommands, MenuChoiceLastsUntilTheNextSaveButNotPastNew)
+TEST_F(SyntaxController, MenuChoiceLastsUntilTheNextSaveButNotPastNew)
 {
     const QString path = file("notes.txt", "puts 'hi'\r\n");
-    main->MyOpenFile(path, std::nullopt, 1);
+    open(path);
     items()[24]->trigger();
     EXPECT_EQ(language(), "TSynRubySyn");
     EXPECT_EQ(checked(), 24);
-    main->N105Click(nullptr);  // New keeps the language
+    main->documents().newDocument();  // New keeps the language
     EXPECT_EQ(language(), "TSynRubySyn");
-    main->MyOpenFile(path, std::nullopt, 1);
+    open(path);
     items()[24]->trigger();
-    main->Edit->SetSelText(QStringLiteral("x"));
-    main->N4Click(nullptr);  // a plain save chooses again by extension
+    main->editor().SetSelText(QStringLiteral("x"));
+    item("N4")->trigger();  // a plain save chooses again by extension
     EXPECT_EQ(language(), "TSynGeneralSyn");
     EXPECT_EQ(checked(), 0);
 }
 
-TEST_F(SyntaxCommands, SaveAsWithALanguageFilter)
+TEST_F(SyntaxController, SaveAsWithALanguageFilter)
 {
-    main->Edit->SetSelText(QStringLiteral("ldaa #$10\r\n"));
-    dialog = FileChoice{dir.filePath(QStringLiteral("x")), 34, 0};
-    main->N5Click(nullptr);
-    EXPECT_EQ(main->MyFileName, dir.filePath(QStringLiteral("x.hc11")));
+    main->editor().SetSelText(QStringLiteral("ldaa #$10\r\n"));
+    prompts->file = app::FileChoice{dir.filePath(QStringLiteral("x")), 34, 0};
+    item("N5")->trigger();
+    EXPECT_EQ(main->document().fileName, dir.filePath(QStringLiteral("x.hc11")));
     EXPECT_EQ(language(), "TSynHC11Syn");
-    dialog = FileChoice{dir.filePath(QStringLiteral("y.asm")), 34, 0};
-    main->N5Click(nullptr);
-    EXPECT_EQ(main->MyFileName, dir.filePath(QStringLiteral("y.asm")));
+    prompts->file = app::FileChoice{dir.filePath(QStringLiteral("y.asm")), 34, 0};
+    item("N5")->trigger();
+    EXPECT_EQ(main->document().fileName, dir.filePath(QStringLiteral("y.asm")));
     EXPECT_EQ(language(), "TSynHC11Syn");
-    main->N4Click(nullptr);  // plain save: by extension now
+    item("N4")->trigger();  // plain save: by extension now
     EXPECT_EQ(language(), "TSynAsmSyn");
-    EXPECT_EQ(main->MyDefaultExt(2, QStringLiteral("notes")), "notes.c");
 }
 
-TEST_F(SyntaxCommands, HighlightingOffMeansNoHighlighterAndNoMenu)
+TEST_F(SyntaxController, HighlightingOffMeansNoHighlighterAndNoMenu)
 {
     start(false);
-    EXPECT_FALSE(main->Item(QStringLiteral("N74"))->isEnabled());
-    main->MyOpenFile(file("unit.pas", "begin end.\r\n"), std::nullopt, 1);
+    EXPECT_FALSE(item("N74")->isEnabled());
+    open(file("unit.pas", "begin end.\r\n"));
     EXPECT_EQ(language(), "");
     EXPECT_FALSE(styledDocument()) << "a document nobody styles is loaded without styles";
-    main->MyOpenFile(dir.filePath(QStringLiteral("missing.pas")), std::nullopt, 1);
+    open(dir.filePath(QStringLiteral("missing.pas")));
     EXPECT_EQ(language(), "");
 }
 
-TEST_F(SyntaxCommands, SettingsDialogRule)
+TEST_F(SyntaxController, SettingsDialogRule)
 {
-    main->MyOpenFile(file("a.py", "import os\r\n"), std::nullopt, 1);
+    open(file("a.py", "import os\r\n"));
     items()[1]->trigger();
     settings::current().synhighlight = false;
-    main->MySynAfterSettings();
+    main->applySettings();
     EXPECT_EQ(language(), "");
-    EXPECT_FALSE(main->Item(QStringLiteral("N74"))->isEnabled());
+    EXPECT_FALSE(item("N74")->isEnabled());
     settings::current().synhighlight = true;
-    main->MySynAfterSettings();
+    main->applySettings();
     EXPECT_EQ(language(), "TSynPythonSyn") << "chosen again from the file's extension";
-    EXPECT_TRUE(main->Item(QStringLiteral("N74"))->isEnabled());
-    main->MyFileName = dir.filePath(QStringLiteral("gone.py"));
-    main->MySynAfterSettings();
+    EXPECT_TRUE(item("N74")->isEnabled());
+    main->document().fileName = dir.filePath(QStringLiteral("gone.py"));
+    main->applySettings();
     EXPECT_EQ(language(), "TSynGeneralSyn") << "no file on disk: Default";
 }
 
-TEST_F(SyntaxCommands, TurningHighlightingOnMovesTheTextIntoAStyledDocument)
+TEST_F(SyntaxController, TurningHighlightingOnMovesTheTextIntoAStyledDocument)
 {
     start(false);
-    main->MyOpenFile(file("m.c", "int a;\r\nint b;\r\n"), std::nullopt, 1);
+    open(file("m.c", "int a;\r\nint b;\r\n"));
     ASSERT_FALSE(styledDocument());
     settings::current().synhighlight = true;
-    main->MySynAfterSettings();
+    main->applySettings();
     EXPECT_TRUE(styledDocument());
     EXPECT_EQ(language(), "TSynCppSyn");
-    EXPECT_EQ(main->Edit->Lines(), (QStringList{"int a;", "int b;"}));
-    EXPECT_FALSE(main->Edit->Modified());
+    EXPECT_EQ(main->editor().Lines(), (QStringList{"int a;", "int b;"}));
+    EXPECT_FALSE(main->editor().Modified());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The document lifecycle driven through the main window, with the message boxes and file
-// dialogs answered by the test.
+// The document's life through its controller, with the message boxes and file dialogs
+// answered by the fake window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,10 +8,11 @@
 #include <QTemporaryDir>
 #include <deque>
 
-#include "app/uMainFrm.h"
+#include "document/FileController.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
 #include "shell/RecentFiles.h"
+#include "support/FakeWindow.h"
 #include "support/TestUtil.h"
 
 using testutil::readFile;
@@ -29,26 +30,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        main = std::make_unique<TMain>();
-        main->AnsiCharset = GetParam();
-        main->appath = dir.path() + u'/';
-        main->MessageHook = [this](const QString& text, int, int) {
-            messages << text;
-            if (answers.empty()) return int(QMessageBox::Cancel);
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        };
-        main->FileDialogHook = [this](bool) { return dialog; };
+        window.folder = dir.path() + u'/';
+        files.setAnsiCharset(GetParam());
+        files.bindCommands(window.commands());
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void type(const QString& text) { main->Edit->SetSelText(text); }
+    void type(const QString& text) { window.editor().SetSelText(text); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
-    QStringList messages;
-    std::deque<int> answers;
-    std::optional<FileChoice> dialog;
+    testutil::FakeWindow window;
+    document::FileController files{window};
+    QStringList& messages = window.prompts.messages;
+    std::deque<int>& answers = window.prompts.answers;
+    std::optional<app::FileChoice>& dialog = window.prompts.file;
+    const document::DocumentState& doc = window.state;
 };
 
 struct RoundTrip {
@@ -96,14 +91,14 @@ TEST_P(Document, RoundTripKeepsBytes)
         SCOPED_TRACE(c.name);
         const QString file = path("round.txt");
         ASSERT_TRUE(writeFile(file, c.file));
-        main->MyOpenFile(file, c.code, 1);
-        EXPECT_EQ(main->curcp, c.curcp);
-        EXPECT_EQ(main->myfsize, c.file.size());
-        EXPECT_EQ(main->Edit->LinesCount(), c.lines);
-        EXPECT_FALSE(main->Edit->Modified());
-        main->MySave(file, main->curcp, 1);
+        files.open(file, c.code, 1);
+        EXPECT_EQ(doc.code, c.curcp);
+        EXPECT_EQ(doc.size, c.file.size());
+        EXPECT_EQ(window.editor().LinesCount(), c.lines);
+        EXPECT_FALSE(window.editor().Modified());
+        files.save(file, doc.code, 1);
         EXPECT_BYTES_EQ(c.saved, readFile(file));
-        EXPECT_EQ(main->myfsize, c.saved.size());
+        EXPECT_EQ(doc.size, c.saved.size());
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         messages.clear();
     }
@@ -113,13 +108,13 @@ TEST_P(Document, SavingWritesTheEncodingsOwnBytes)
 {
     const QString file = path("out.txt");
     type("ab");
-    main->MySave(file, 3, 1);
+    files.save(file, 3, 1);
     EXPECT_BYTES_EQ(bytes("\xFE\xFF\0a\0b\0\r\0\n", 10), readFile(file));
-    EXPECT_EQ(main->curcp, 3);
-    EXPECT_EQ(main->MyFileName, file);
-    main->Edit->SelectAll();
+    EXPECT_EQ(doc.code, 3);
+    EXPECT_EQ(doc.fileName, file);
+    window.editor().SelectAll();
     type(QString::fromUtf8("1€"));
-    main->MySave(file, 5, 1);
+    files.save(file, 5, 1);
     EXPECT_BYTES_EQ("1+IKw-\r\n", readFile(file));  // UTF-7 without mark, last run closed
 }
 
@@ -127,16 +122,16 @@ TEST_P(Document, AutoDetectionReadsUnmarkedUtf8AsAnsiAndReopenFixesIt)
 {
     const QString file = path("u8.txt");
     ASSERT_TRUE(writeFile(file, "caf\xC3\xA9\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
-    EXPECT_EQ(main->curcp, 0);
+    files.open(file, std::nullopt, 1);
+    EXPECT_EQ(doc.code, 0);
     const bool ansiIsUtf8 = std::string(GetParam()) == "UTF-8";
-    EXPECT_EQ(main->Edit->Line(0), ansiIsUtf8 ? QString::fromUtf8("café") : QString::fromUtf8("cafÃ©"));
-    main->Edit->SetSelText("x");  // unsaved changes are replaced without a question
-    main->MyOpenDifferCP(main->Item("N63"));
-    EXPECT_EQ(main->curcp, 4);
-    EXPECT_EQ(main->Edit->Line(0), QString::fromUtf8("café"));
-    EXPECT_FALSE(main->Edit->Modified());
-    main->N4Click(nullptr);
+    EXPECT_EQ(window.editor().Line(0), ansiIsUtf8 ? QString::fromUtf8("café") : QString::fromUtf8("cafÃ©"));
+    window.editor().SetSelText("x");  // unsaved changes are replaced without a question
+    window.trigger("N63");
+    EXPECT_EQ(doc.code, 4);
+    EXPECT_EQ(window.editor().Line(0), QString::fromUtf8("café"));
+    EXPECT_FALSE(window.editor().Modified());
+    window.trigger("N4");
     EXPECT_BYTES_EQ(
         "\xEF\xBB\xBF"
         "caf\xC3\xA9\r\n",
@@ -150,15 +145,15 @@ TEST_P(Document, OpenFailuresGiveTheMessageAndAnEmptyUntitledDocument)
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));  // a folder given as the file
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        main->curcp = 3;
-        main->MyOpenFile(path(name), std::nullopt, 1);
+        window.state.code = 3;
+        files.open(path(name), std::nullopt, 1);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("Cannot open file.")) << messages[0].toStdString();
-        EXPECT_TRUE(main->MyFileName.isEmpty());
-        EXPECT_EQ(main->curcp, 0);
-        EXPECT_EQ(main->myfsize, 0);
-        EXPECT_TRUE(main->prev.recorded() && !main->prev.exists());
-        EXPECT_TRUE(main->Recent->files().contains(path(name)));
+        EXPECT_TRUE(doc.fileName.isEmpty());
+        EXPECT_EQ(doc.code, 0);
+        EXPECT_EQ(doc.size, 0);
+        EXPECT_TRUE(doc.stamp.recorded() && !doc.stamp.exists());
+        EXPECT_TRUE(window.recentFiles().files().contains(path(name)));
         messages.clear();
     }
 }
@@ -169,23 +164,23 @@ TEST_P(Document, LossyOpenSaysSo)
     ASSERT_TRUE(writeFile(file, bytes("\xFF\xFE"
                                       "a\0b",
                                       5)));  // odd last byte of UTF-16
-    main->MyOpenFile(file, std::nullopt, 1);
+    files.open(file, std::nullopt, 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("UTF-16 little endian")) << messages[0].toStdString();
-    EXPECT_EQ(main->curcp, 2);
+    EXPECT_EQ(doc.code, 2);
 }
 
 TEST_P(Document, FailedWriteKeepsTheOldFileAndTheDocumentModified)
 {
     const QString file = path("keep.txt");
     ASSERT_TRUE(writeFile(file, "old\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    files.open(file, std::nullopt, 1);
     type("new ");
-    main->MySave(dir.filePath("no/such/folder/x.txt"), 0, 1);
+    files.save(dir.filePath("no/such/folder/x.txt"), 0, 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Cannot save file.\n")) << messages[0].toStdString();
-    EXPECT_TRUE(main->Edit->Modified());
-    EXPECT_EQ(main->MyFileName, file);
+    EXPECT_TRUE(window.editor().Modified());
+    EXPECT_EQ(doc.fileName, file);
     EXPECT_BYTES_EQ("old\r\n", readFile(file));
 }
 
@@ -193,18 +188,18 @@ TEST_P(Document, ReadOnlyFileAsksFirstAndStaysReadOnly)
 {
     const QString file = path("ro.txt");
     ASSERT_TRUE(writeFile(file, "old\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    files.open(file, std::nullopt, 1);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
     type("new ");
     answers = {QMessageBox::No};
-    main->N4Click(nullptr);
+    window.trigger("N4");
     EXPECT_BYTES_EQ("old\r\n", readFile(file));
-    EXPECT_TRUE(main->Edit->Modified());
+    EXPECT_TRUE(window.editor().Modified());
     answers = {QMessageBox::Yes};
-    main->N4Click(nullptr);
+    window.trigger("N4");
     EXPECT_BYTES_EQ("new old\r\n", readFile(file));
     EXPECT_FALSE(QFileInfo(file).permissions() & QFile::WriteOwner);
-    EXPECT_FALSE(main->Edit->Modified());
+    EXPECT_FALSE(window.editor().Modified());
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "File has \"read-only\" attribute.\r\nSave changes to file?");
 }
@@ -214,78 +209,79 @@ TEST_P(Document, UnrepresentableCharactersAreAskedAbout)
     const QString file = path("ascii.txt");
     type(QString::fromUtf8("a€"));
     answers = {QMessageBox::No};
-    main->MySave(file, 1, 1);
+    files.save(file, 1, 1);
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(main->Edit->Modified());
+    EXPECT_TRUE(window.editor().Modified());
     ASSERT_EQ(messages.size(), 1);  // the question only, no error box after No
     answers = {QMessageBox::Yes};
-    main->MySave(file, 1, 1);
+    files.save(file, 1, 1);
     const QByteArray written = readFile(file);
     ASSERT_EQ(written.size(), 4);
     EXPECT_EQ(written[0], 'a');
     EXPECT_NE(written[1], '\0');  // some substitute, never a dropped character
-    EXPECT_FALSE(main->Edit->Modified());
+    EXPECT_FALSE(window.editor().Modified());
 }
 
 TEST_P(Document, NewKeepsEncodingAndEmptiesEverything)
 {
     const QString file = path("n.txt");
     ASSERT_TRUE(writeFile(file, "\xEF\xBB\xBFx\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    files.open(file, std::nullopt, 1);
     type("y");
     answers = {QMessageBox::No};
-    main->N105Click(nullptr);
-    EXPECT_EQ(main->Edit->LinesCount(), 0);
-    EXPECT_TRUE(main->MyFileName.isEmpty());
-    EXPECT_FALSE(main->Edit->CanUndo());
-    EXPECT_FALSE(main->Edit->Modified());
-    EXPECT_EQ(main->curcp, 4);
+    window.trigger("N105");
+    EXPECT_EQ(window.editor().LinesCount(), 0);
+    EXPECT_TRUE(doc.fileName.isEmpty());
+    EXPECT_FALSE(window.editor().CanUndo());
+    EXPECT_FALSE(window.editor().Modified());
+    EXPECT_EQ(doc.code, 4);
     answers = {QMessageBox::Cancel};
     type("z");
-    main->N105Click(nullptr);
-    EXPECT_EQ(main->Edit->LinesCount(), 1);  // cancelled: nothing changes
+    window.trigger("N105");
+    EXPECT_EQ(window.editor().LinesCount(), 1);  // cancelled: nothing changes
 }
 
 TEST_P(Document, SaveAsProposesAnsiAndAppendsTheFilterExtension)
 {
     type("int x;");
-    dialog = FileChoice{path("notes"), 2, 0};  // C/C++ filter, name typed without extension
-    EXPECT_TRUE(main->MySaveAs());
-    EXPECT_EQ(main->MyFileName, path("notes.c"));
+    dialog = app::FileChoice{path("notes"), 2, 0};  // C/C++ filter, name typed without extension
+    EXPECT_TRUE(files.saveAs());
+    EXPECT_EQ(doc.fileName, path("notes.c"));
     EXPECT_BYTES_EQ("int x;\r\n", readFile(path("notes.c")));
     dialog.reset();
-    EXPECT_FALSE(main->MySaveAs());
+    EXPECT_FALSE(files.saveAs());
+    const auto& asked = window.prompts.fileRequests;
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].proposedName, "Untitled.txt");
+    EXPECT_EQ(asked[0].folder, "") << "untitled: the dialog starts in the current folder";
+    EXPECT_EQ(asked[1].folder, dir.path()) << "then in the document's folder";
 }
 
-TEST_P(Document, ClosingAsksAndNeverLosesChanges)
+TEST_P(Document, TheSaveChangesQuestionNeverLosesChanges)
 {
     type("unsaved");
-    bool canClose = true;
     answers = {QMessageBox::Cancel};
-    main->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
+    EXPECT_FALSE(files.askSaveChanges());
     answers = {QMessageBox::Yes};  // untitled: Save As, which the user cancels
-    main->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
+    EXPECT_FALSE(files.askSaveChanges());
     answers = {QMessageBox::Yes};
-    dialog = FileChoice{dir.filePath("gone/x.txt"), 1, 0};  // the save fails
-    main->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
+    dialog = app::FileChoice{dir.filePath("gone/x.txt"), 1, 0};  // the save fails
+    EXPECT_FALSE(files.askSaveChanges());
     answers = {QMessageBox::No};
-    main->FormCloseQuery(canClose);
-    EXPECT_TRUE(canClose);
+    EXPECT_TRUE(files.askSaveChanges());
 }
 
 TEST_P(Document, FileReplacedBetweenOpenAndSave)
 {
     const QString file = path("swap.txt");
     ASSERT_TRUE(writeFile(file, "mine\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    files.open(file, std::nullopt, 1);
     ASSERT_TRUE(writeFile(path("other"), "theirs\r\n"));
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::rename(path("other"), file));
     type("edited ");
-    main->N4Click(nullptr);
+    window.trigger("N4");
     EXPECT_BYTES_EQ("edited mine\r\n", readFile(file));
 }
 
@@ -294,26 +290,26 @@ TEST_P(Document, LongSingleLineRoundTrip)
     const QString file = path("long.txt");
     const QByteArray line(10 * 1024 * 1024, 'x');
     ASSERT_TRUE(writeFile(file, line));
-    main->MyOpenFile(file, std::nullopt, 1);
-    EXPECT_EQ(main->Edit->LinesCount(), 1);
-    main->MySave(file, 0, 1);
+    files.open(file, std::nullopt, 1);
+    EXPECT_EQ(window.editor().LinesCount(), 1);
+    files.save(file, 0, 1);
     EXPECT_EQ(readFile(file), line + "\r\n");
 }
 
 TEST_P(Document, EncodingIdentifier)
 {
     type("line one two");
-    main->curcp = 4;
-    main->Edit->setSelection(0, 4, 0, 8);
+    window.state.code = 4;
+    window.editor().setSelection(0, 4, 0, 8);
     settings::current().pasteaftercaret = true;
-    main->N8Click(nullptr);
+    window.trigger("N8");
     settings::current().pasteaftercaret = false;
-    EXPECT_EQ(main->Edit->Line(0), "lineUTF-8 two");
-    EXPECT_EQ(main->Edit->CaretXY(), (platform::BufferCoord{5, 1}));
-    main->curcp = 42;  // unknown codes are Ansi
-    main->N8Click(nullptr);
-    EXPECT_EQ(main->Edit->Line(0), "lineAnsiUTF-8 two");
-    EXPECT_EQ(main->Edit->CaretXY(), (platform::BufferCoord{9, 1}));
+    EXPECT_EQ(window.editor().Line(0), "lineUTF-8 two");
+    EXPECT_EQ(window.editor().CaretXY(), (platform::BufferCoord{5, 1}));
+    window.state.code = 42;  // unknown codes are Ansi
+    window.trigger("N8");
+    EXPECT_EQ(window.editor().Line(0), "lineAnsiUTF-8 two");
+    EXPECT_EQ(window.editor().CaretXY(), (platform::BufferCoord{9, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsiCharsets, Document, ::testing::Values("windows-1252", "UTF-8"),

@@ -1,4 +1,4 @@
-#include "about/uAboutDlg.h"
+#include "about/AboutDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -9,8 +9,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/uMainFrm.h"
+#include "app/services/Commands.h"
+#include "app/services/Prompter.h"
+#include "app/services/WindowServices.h"
 
+namespace about {
 namespace {
 
 QWidget* textPage(const QString& html)
@@ -23,7 +26,7 @@ QWidget* textPage(const QString& html)
 
 }  // namespace
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About"));
     m_picture = new QLabel(this);
@@ -66,14 +69,22 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     resize(420, 320);
 }
 
-void TAbout::SetPicture(const QIcon& icon)
+void AboutDialog::setPicture(const QIcon& icon)
 {
     m_picture->setPixmap(icon.pixmap(48, 48));
 }
 
-void TMain::N50Click(QObject*)
+void AboutController::bindCommands(app::Commands& commands)
 {
-    TAbout about(this);
-    about.SetPicture(windowIcon());
-    about.exec();
+    commands.bind("N50", [this] { showAbout(); });
 }
+
+void AboutController::showAbout()
+{
+    AboutDialog about(&m_window.window());
+    m_window.translator().translateDialog(about);
+    about.setPicture(m_window.window().windowIcon());
+    m_window.prompter().execDialog(about);
+}
+
+}  // namespace about

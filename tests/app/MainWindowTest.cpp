@@ -1,4 +1,5 @@
-// Shortcut dispatch, the enabling glue and the change watch, on a real main window.
+// Shortcut dispatch, the enabling glue, the change watch and the status panels, on the real
+// main window with its questions answered by the test.
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -8,11 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/MainWindow.h"
 #include "app/ShortcutDispatcher.h"
 #include "app/StatusBar.h"
-#include "app/uMainFrm.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
+#include "support/FakeWindow.h"
 #include "support/TestUtil.h"
 
 namespace {
@@ -21,28 +23,29 @@ class Window : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        main = std::make_unique<TMain>();
-        main->appath = dir.path() + u'/';
-        main->MessageHook = [this](const QString& text, int, int) {
-            messages << text;
-            return answer;
-        };
+        auto fake = std::make_unique<testutil::FakePrompter>();
+        prompts = fake.get();
+        prompts->fallback = QMessageBox::No;
+        main = std::make_unique<app::MainWindow>(std::move(fake));
+        main->setProgramFolder(dir.path() + u'/');
     }
     void text(const char* t)
     {
-        main->Edit->SelectAll();
-        main->Edit->SetSelText(QString::fromUtf8(t));
+        main->editor().SelectAll();
+        main->editor().SetSelText(QString::fromUtf8(t));
     }
-    QString all() const { return main->Edit->Lines().join(u'\n'); }
+    QString all() const { return main->editor().Lines().join(u'\n'); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QTest::keyClick(main->Edit, Qt::Key(k), mods);
+        QTest::keyClick(&main->editor(), Qt::Key(k), mods);
     }
 
+    QAction* item(const char* id) const { return main->commands().item(QString::fromLatin1(id)); }
+
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
-    QStringList messages;
-    int answer = QMessageBox::No;
+    std::unique_ptr<app::MainWindow> main;
+    testutil::FakePrompter* prompts = nullptr;
+    const QStringList& messages() const { return prompts->messages; }
 };
 
 TEST_F(Window, KeysOfMenuItemsNeverReachTheEditor)
@@ -71,11 +74,11 @@ TEST_F(Window, KeysOfMenuItemsNeverReachTheEditor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        main->Edit->SetReadOnly(false);
+        main->editor().SetReadOnly(false);
         text(c.before);
-        main->Edit->SetCaretXY({1, 1});
-        main->Edit->SetReadOnly(c.readOnly);
-        main->JvTimer4Timer();  // the enabling rules for this state
+        main->editor().SetCaretXY({1, 1});
+        main->editor().SetReadOnly(c.readOnly);
+        main->refreshEnabling();  // the enabling rules for this state
         key(c.key, c.mods);
         EXPECT_EQ(all(), QString::fromUtf8(c.after));
     }
@@ -84,9 +87,9 @@ TEST_F(Window, KeysOfMenuItemsNeverReachTheEditor)
 TEST_F(Window, ItemInsideADisabledSubmenuDoesNotRun)
 {
     text("abc");
-    main->Edit->SetCaretXY({1, 1});
-    main->JvTimer4Timer();
-    QAction* insertMenu = main->Item("N77");
+    main->editor().SetCaretXY({1, 1});
+    main->refreshEnabling();
+    QAction* insertMenu = item("N77");
     ASSERT_TRUE(insertMenu && insertMenu->isEnabled());
     insertMenu->setEnabled(false);  // the item itself, Ctrl+F8, stays enabled
     key(Qt::Key_F8, Qt::ControlModifier);
@@ -98,25 +101,25 @@ TEST_F(Window, ItemInsideADisabledSubmenuDoesNotRun)
 
 TEST_F(Window, EnablingFollowsTheDocument)
 {
-    main->JvTimer4Timer();
-    EXPECT_FALSE(main->Item("N4")->isEnabled());    // Save: no file
-    EXPECT_FALSE(main->Item("N14")->isEnabled());   // Select all: no text
-    EXPECT_FALSE(main->Item("N36")->isEnabled());   // Search menu: no text
-    EXPECT_FALSE(main->Item("N119")->isEnabled());  // not built: never enabled
+    main->refreshEnabling();
+    EXPECT_FALSE(item("N4")->isEnabled());    // Save: no file
+    EXPECT_FALSE(item("N14")->isEnabled());   // Select all: no text
+    EXPECT_FALSE(item("N36")->isEnabled());   // Search menu: no text
+    EXPECT_FALSE(item("N119")->isEnabled());  // not built: never enabled
     const QString file = dir.filePath("a.txt");
     ASSERT_TRUE(testutil::writeFile(file, "x\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    main->documents().openFile(file);
     text("changed");
-    main->JvTimer4Timer();
-    EXPECT_TRUE(main->Item("N4")->isEnabled());
-    EXPECT_TRUE(main->Item("N14")->isEnabled());
-    EXPECT_TRUE(main->Item("N104")->isEnabled());
-    EXPECT_FALSE(main->Item("N119")->isEnabled());  // E holds, but New window does not exist yet
+    main->refreshEnabling();
+    EXPECT_TRUE(item("N4")->isEnabled());
+    EXPECT_TRUE(item("N14")->isEnabled());
+    EXPECT_TRUE(item("N104")->isEnabled());
+    EXPECT_FALSE(item("N119")->isEnabled());  // E holds, but New window does not exist yet
     EXPECT_EQ(main->windowTitle(), "* Norvane - [" + file + "]");
-    main->Edit->SetReadOnly(true);
-    main->JvTimer4Timer();
+    main->editor().SetReadOnly(true);
+    main->refreshEnabling();
     for (const char* name : {"N4", "N17", "N16", "N11", "N12", "N77", "N88"})
-        EXPECT_FALSE(main->Item(name)->isEnabled()) << name;
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(main->windowTitle(), "* Norvane (read only) - [" + file + "]");
 }
 
@@ -124,90 +127,90 @@ TEST_F(Window, ChangeWatchAsksOncePerOutsideChange)
 {
     const QString file = dir.filePath("w.txt");
     ASSERT_TRUE(testutil::writeFile(file, "mine\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    EXPECT_TRUE(messages.isEmpty());  // our own read is not a change
+    main->documents().openFile(file);
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    EXPECT_TRUE(messages().isEmpty());  // our own read is not a change
 
     struct utimbuf times {};
     times.actime = times.modtime = time(nullptr) - 3600;
     ASSERT_EQ(utime(QFile::encodeName(file).constData(), &times), 0);
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "Current file has changed in other program.\r\nReopen the file?");
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], "Current file has changed in other program.\r\nReopen the file?");
 
     // Yes reverts: the new content comes in, and still one question per change.
     ASSERT_TRUE(testutil::writeFile(file, "theirs\r\n"));
     times.actime = times.modtime = time(nullptr) - 7200;
     ASSERT_EQ(utime(QFile::encodeName(file).constData(), &times), 0);
-    answer = QMessageBox::Yes;
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    EXPECT_EQ(messages.size(), 2);
+    prompts->fallback = QMessageBox::Yes;
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    EXPECT_EQ(messages().size(), 2);
     EXPECT_EQ(all(), "theirs");
 
     // The program's own save is no change.
-    main->N4Click(nullptr);
-    main->Edit->SetSelText("x");
-    main->N4Click(nullptr);
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    EXPECT_EQ(messages.size(), 2);
+    item("N4")->trigger();
+    main->editor().SetSelText("x");
+    item("N4")->trigger();
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    EXPECT_EQ(messages().size(), 2);
 }
 
 TEST_F(Window, VanishedFileIsAskedAboutOnceInTheLifeOfTheWindow)
 {
     const QString file = dir.filePath("v.txt");
     ASSERT_TRUE(testutil::writeFile(file, "x\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    main->documents().openFile(file);
     ASSERT_TRUE(QFile::remove(file));
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "File is no more exists.\r\nSave the file?");
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], "File is no more exists.\r\nSave the file?");
 
     const QString second = dir.filePath("second.txt");
     ASSERT_TRUE(testutil::writeFile(second, "y\r\n"));
-    main->MyOpenFile(second, std::nullopt, 1);
+    main->documents().openFile(second);
     ASSERT_TRUE(QFile::remove(second));
-    for (int i = 0; i < 3; ++i) main->JvTimer3Timer();
-    EXPECT_EQ(messages.size(), 1);
+    for (int i = 0; i < 3; ++i) main->watchFile();
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(Window, VanishedFileYesWritesItAgain)
 {
     const QString file = dir.filePath("again.txt");
     ASSERT_TRUE(testutil::writeFile(file, "keep\r\n"));
-    main->MyOpenFile(file, std::nullopt, 1);
+    main->documents().openFile(file);
     ASSERT_TRUE(QFile::remove(file));
-    answer = QMessageBox::Yes;
-    main->JvTimer3Timer();
+    prompts->fallback = QMessageBox::Yes;
+    main->watchFile();
     EXPECT_BYTES_EQ("keep\r\n", testutil::readFile(file));
-    main->JvTimer3Timer();
-    EXPECT_EQ(messages.size(), 1);
+    main->watchFile();
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(Window, StatusPanelsAndContextMenu)
 {
     text("hello world");
-    main->Edit->SetCaretXY({3, 1});
-    main->curcp = 3;
-    main->JvTimer1Timer();
-    EXPECT_EQ(main->Status->panelText(0), "1:3");
-    EXPECT_EQ(main->Status->panelText(1), "Insert");
-    EXPECT_EQ(main->Status->panelText(3), "UTF-16 big endian");
-    main->Edit->SetInsertMode(false);
-    main->JvTimer1Timer();
-    EXPECT_EQ(main->Status->panelText(1), "Overwrite");
+    main->editor().SetCaretXY({3, 1});
+    main->document().code = 3;
+    main->refreshStatus();
+    EXPECT_EQ(main->statusBar().panelText(0), "1:3");
+    EXPECT_EQ(main->statusBar().panelText(1), "Insert");
+    EXPECT_EQ(main->statusBar().panelText(3), "UTF-16 big endian");
+    main->editor().SetInsertMode(false);
+    main->refreshStatus();
+    EXPECT_EQ(main->statusBar().panelText(1), "Overwrite");
     EXPECT_FALSE(settings::current().insertmode);
-    main->Edit->SetInsertMode(true);
-    main->JvTimer1Timer();
+    main->editor().SetInsertMode(true);
+    main->refreshStatus();
 
-    main->Status->setPanelText(2, "1 Byte(s)");
-    main->JvTimer4Timer();  // untitled: no file, so no size
-    EXPECT_EQ(main->Status->panelText(2), "");
+    main->statusBar().setPanelText(2, "1 Byte(s)");
+    main->refreshEnabling();  // untitled: no file, so no size
+    EXPECT_EQ(main->statusBar().panelText(2), "");
 
-    main->Popup1Popup();
-    EXPECT_EQ(main->Edit->SelText(), "hello");  // the word at the caret
-    main->Edit->setSelection(0, 0, 0, 3);
-    main->Popup1Popup();
-    EXPECT_EQ(main->Edit->SelText(), "hel");  // a selection stays
+    main->prepareContextMenu();
+    EXPECT_EQ(main->editor().SelText(), "hello");  // the word at the caret
+    main->editor().setSelection(0, 0, 0, 3);
+    main->prepareContextMenu();
+    EXPECT_EQ(main->editor().SelText(), "hel");  // a selection stays
 }
 
 }  // namespace
