@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "document/codec/TextDecoder.h"
 #include "document/codec/TextEncoder.h"
+#include "platform/fs/Backup.h"
+#include "platform/fs/FileOps.h"
+#include "platform/fs/ReadFile.h"
 #include "platform/fs/SafeFileWriter.h"
 
 namespace document {
@@ -22,19 +24,6 @@ QString systemError(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Fills buf from fd; returns bytes read or -1 with errno set.
 qint64 readFull(int fd, char* buf, qint64 size)
@@ -69,20 +58,19 @@ ReadResult readTextFile(const QString& path, std::optional<int> code, const std:
 {
     using namespace codec;
     ReadResult r;
-    Fd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        r.error = systemError(errno);
+    const platform::OpenedForReading opened = platform::openForReading(path);
+    if (opened.fd < 0) {
+        r.error = opened.error;
         return r;
     }
+    platform::fileops::Fd fd(opened.fd);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
         r.error = systemError(errno);
         return r;
     }
-    if (S_ISDIR(st.st_mode)) {
-        r.error = systemError(EISDIR);
-        return r;
-    }
+    // Looked for under the read lock: an in-place save still running would hold it.
+    r.interruptedSaveBackup = platform::interruptedSaveBackup(path);
     std::string buf(size_t(kChunk), '\0');
     qint64 n = readFull(fd.get(), buf.data(), kChunk);
     if (n < 0) {

@@ -19,9 +19,11 @@ struct ReadResult {
     qint64 size = 0;     // length of the file, byte-order mark included
     bool lossy = false;  // some bytes could not be decoded faithfully
     QString lossDescription;
+    QString interruptedSaveBackup;  // the old bytes an interrupted save kept, if any
 };
 
-// Reads path with the given encoding code, or with automatic detection when none.
+// Reads path with the given encoding code, or with automatic detection when none. Only a
+// regular file is read; a pipe or a device fails with the reason and never blocks.
 // begin(sizeHint) is called once the file is open, before the first piece.
 ReadResult readTextFile(const QString& path, std::optional<int> code, const std::string& ansiCharset,
                         const std::function<bool(qint64 sizeHint)>& begin, const TextSink& sink);

@@ -11,14 +11,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
+#include "FsTestUtil.h"
+#include "platform/fs/Backup.h"
+#include "platform/fs/FileLock.h"
 #include "platform/fs/SafeFileWriter.h"
+#include "platform/fs/TempFile.h"
 #include "support/TestUtil.h"
 
+using namespace fstest;
 using platform::SafeFileWriter;
 using platform::writeFileSafely;
 using testutil::readFile;
@@ -26,66 +33,6 @@ using testutil::writeFile;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-struct stat statOf(const QString& path)
-{
-    struct stat st {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-    return st;
-}
-
-// Anything a writer may leave behind: temp files beside the target, backups in TMPDIR.
-QStringList leftovers(const QString& dir)
-{
-    QStringList out;
-    for (const QString& n : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (n.contains(u".norvane-") || n.startsWith(u"norvane-backup-")) out << n;
-    return out;
-}
-
-QByteArray bigBytes(qsizetype size)
-{
-    QByteArray b(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i) b[i] = char('a' + (i * 7 + i / 4099) % 26);
-    return b;
-}
-
-struct Outcome {
-    bool ok = false;
-    std::string error;
-};
-
-// Permission rules mean nothing to root, so as root the body runs in a child as "nobody".
-Outcome runUnprivileged(const std::function<bool(QString*)>& body)
-{
-    QString error;
-    if (::geteuid() != 0) {
-        const bool ok = body(&error);
-        return {ok, error.toStdString()};
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) return {false, "pipe failed"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(2);
-        const bool ok = body(&error);
-        const QByteArray text = error.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) < 0) _exit(3);
-        _exit(ok ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return {false, "child could not drop privileges"};
-    return {WEXITSTATUS(status) == 0, text};
-}
 
 class SafeFileWriterTest : public ::testing::Test {
 protected:
@@ -258,13 +205,13 @@ TEST_F(SafeFileWriterTest, PermissionCasesAsAnOrdinaryUser)
         EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
     };
     const QString readOnlyDir = makeDir(u"ro"_s);
-    const QString scratch = makeDir(u"scratch"_s);  // TMPDIR for backups
+    const QString scratch = makeDir(u"scratch"_s);  // the per-user folder for backups
     const QString writable = path(u"ro/writable"_s), readOnly = path(u"ro/readonly"_s);
     makeFile(writable, 0644, true);
     makeFile(readOnly, 0444, true);
     ASSERT_EQ(::chmod(QFile::encodeName(readOnlyDir).constData(), 0555), 0);
     const ino_t inode = statOf(writable).st_ino;
-    ::setenv("TMPDIR", QFile::encodeName(scratch).constData(), 1);
+    const ScopedEnv state("XDG_STATE_HOME", scratch);
 
     const Outcome inPlace = runUnprivileged([&](QString* e) { return writeFileSafely(writable, "new", e); });
     EXPECT_TRUE(inPlace.ok) << "read-only folder, writable file: " << inPlace.error;
@@ -287,10 +234,223 @@ TEST_F(SafeFileWriterTest, PermissionCasesAsAnOrdinaryUser)
         EXPECT_EQ(statOf(foreign).st_uid, 0u);
         EXPECT_TRUE(leftovers(ours).isEmpty());
     }
-    ::unsetenv("TMPDIR");
     EXPECT_TRUE(leftovers(readOnlyDir).isEmpty());
-    EXPECT_TRUE(leftovers(scratch).isEmpty());
+    EXPECT_TRUE(leftovers(scratch + u"/norvane"_s).isEmpty());
     ::chmod(QFile::encodeName(readOnlyDir).constData(), 0755);  // so the scratch folder can go
+}
+
+// Raw POSIX ACL as the kernel stores it in system.posix_acl_*: a version, then entries
+// of tag, permissions and id, sorted by tag.
+QByteArray aclBytes(std::initializer_list<std::array<quint32, 3>> entries)
+{
+    QByteArray out(4, '\0');
+    out[0] = 2;
+    for (const auto& [tag, perm, id] : entries) {
+        const quint16 t = quint16(tag), p = quint16(perm);
+        out.append(reinterpret_cast<const char*>(&t), 2).append(reinterpret_cast<const char*>(&p), 2);
+        out.append(reinterpret_cast<const char*>(&id), 4);
+    }
+    return out;
+}
+
+TEST_F(SafeFileWriterTest, NewFilesTakeTheFoldersDefaultAclOldFilesKeepTheirOwnRules)
+{
+    constexpr quint32 kUserObj = 1, kGroupObj = 4, kGroup = 8, kMask = 0x10, kOther = 0x20, kNone = ~0u;
+    const QByteArray acl = aclBytes({{kUserObj, 6, kNone},
+                                     {kGroupObj, 4, kNone},
+                                     {kGroup, 6, kNobody},
+                                     {kMask, 6, kNone},
+                                     {kOther, 4, kNone}});
+    const QByteArray dir = QFile::encodeName(m_dir);
+    if (::setxattr(dir.constData(), "system.posix_acl_default", acl.constData(), size_t(acl.size()), 0) != 0)
+        GTEST_SKIP() << "no ACLs here: " << std::strerror(errno);
+    const QString old = path(u"old.txt"_s);
+    ASSERT_TRUE(writeFile(old, "old"));
+    ASSERT_EQ(::removexattr(QFile::encodeName(old).constData(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+    const mode_t oldMask = ::umask(077);  // a default ACL overrides the umask, as for touch
+
+    QString error;
+    EXPECT_TRUE(writeFileSafely(path(u"new.txt"_s), "new", &error)) << error.toStdString();
+    EXPECT_TRUE(writeFileSafely(old, "newer", &error)) << error.toStdString();
+    ::umask(oldMask);
+
+    // The mask (the group bits) stays rw-, so the named group keeps its write access.
+    EXPECT_EQ(statOf(path(u"new.txt"_s)).st_mode & 0777, 0664u);
+    EXPECT_GT(
+        ::getxattr(QFile::encodeName(path(u"new.txt"_s)).constData(), "system.posix_acl_access", nullptr, 0),
+        0);
+    // Replacing a file without an ACL must not give it the inherited one.
+    EXPECT_EQ(statOf(old).st_mode & 0777, 0640u);
+    EXPECT_LT(::getxattr(QFile::encodeName(old).constData(), "system.posix_acl_access", nullptr, 0), 0);
+    EXPECT_BYTES_EQ("newer", readFile(old));
+}
+
+TEST_F(SafeFileWriterTest, OwnFilesAreAlwaysReplacedEvenWhenHardLinked)
+{
+    const QString a = path(u"norvane.ini"_s), b = path(u"twin.ini"_s);
+    ASSERT_TRUE(writeFile(a, "old"));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+    QString error;
+    ASSERT_TRUE(writeFileSafely(a, "new", &error, {.keepIdentity = false})) << error.toStdString();
+    EXPECT_BYTES_EQ("new", readFile(a));
+    EXPECT_BYTES_EQ("old", readFile(b));
+    EXPECT_NE(statOf(a).st_ino, statOf(b).st_ino);
+    EXPECT_TRUE(leftovers(m_dir).isEmpty());
+}
+
+TEST_F(SafeFileWriterTest, LinksInSharedStickyFoldersOnlyFromUsOrTheFoldersOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "links of a second user need root";
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky world-writable folder", 01777, 0, kNobody, false},
+        {"our own link there", 01777, 0, 0, true},
+        {"the folder owner's link", 01777, kNobody, kNobody, true},
+        {"another user's link in a folder without the sticky bit", 0777, 0, kNobody, true},
+    };
+    const QString victim = path(u"victim"_s);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(victim, "victim"));
+        const QString shared = path(u"shared%1"_s.arg(++n));
+        ASSERT_TRUE(QDir().mkdir(shared));
+        const QByteArray sharedBytes = QFile::encodeName(shared);
+        ASSERT_EQ(::chown(sharedBytes.constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(sharedBytes.constData(), c.folderMode), 0);
+        // The link as the last name, and as a folder on the way.
+        const QByteArray link = sharedBytes + "/notes.txt", folderLink = sharedBytes + "/docs";
+        ASSERT_TRUE(QDir(m_dir).mkpath(u"real%1"_s.arg(n)));
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), link.constData()), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(path(u"real%1"_s.arg(n))).constData(), folderLink.constData()),
+                  0);
+        ASSERT_EQ(::lchown(link.constData(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::lchown(folderLink.constData(), c.linkOwner, c.linkOwner), 0);
+
+        QString error;
+        EXPECT_EQ(writeFileSafely(QFile::decodeName(link), "changed", &error), c.followed)
+            << error.toStdString();
+        EXPECT_BYTES_EQ(c.followed ? QByteArray("changed") : QByteArray("victim"), readFile(victim));
+        EXPECT_EQ(writeFileSafely(QFile::decodeName(folderLink + "/f.txt"), "x", &error), c.followed);
+        if (!c.followed) {
+            EXPECT_EQ(error.toStdString(),
+                      "The name is a link in a shared folder, made by another user; it is not followed.");
+        }
+        EXPECT_TRUE(leftovers(m_dir).isEmpty());
+        EXPECT_TRUE(leftovers(shared).isEmpty());
+    }
+}
+
+TEST_F(SafeFileWriterTest, NamedTempFilesWhereUnnamedOnesAreMissingAndLongNames)
+{
+    const QString state = path(u"state"_s);
+    const ScopedEnv env("XDG_STATE_HOME", state);
+    const QString longName = path(QString(255 - 4, u'n') + u".txt"_s);
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temp files" : "named temp files");
+        platform::TempFile::useUnnamedFiles(unnamed);
+        for (const QString& p : {path(u"short.txt"_s), longName}) {
+            QFile::remove(p);
+            QString error;
+            ASSERT_TRUE(writeFileSafely(p, "first", &error)) << error.toStdString();
+            ASSERT_TRUE(writeFileSafely(p, "second", &error)) << error.toStdString();
+            EXPECT_BYTES_EQ("second", readFile(p));
+            // In place: a backup beside a 255-byte name cannot be named, so it goes to the user folder.
+            ASSERT_EQ(
+                ::link(QFile::encodeName(p).constData(), QFile::encodeName(path(u"twin"_s)).constData()), 0);
+            ASSERT_TRUE(writeFileSafely(p, "third", &error)) << "third: " << error.toStdString();
+            EXPECT_BYTES_EQ("third", readFile(path(u"twin"_s)));
+            QFile::remove(path(u"twin"_s));
+        }
+        EXPECT_TRUE(leftovers(m_dir).isEmpty()) << leftovers(m_dir).join(u' ').toStdString();
+        EXPECT_TRUE(leftovers(state + u"/norvane"_s).isEmpty());
+    }
+    platform::TempFile::useUnnamedFiles(true);
+}
+
+// The save is cut short after its first bytes went out, as by a kill: no cleanup runs.
+void interruptInPlaceSave(const QString& target, const QByteArray& bytes)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        SafeFileWriter w(target);
+        if (!w.open() || !w.write(bytes.constData(), bytes.size())) {
+            std::fprintf(stderr, "%s\n", qPrintable(w.errorString()));
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SafeFileWriterTest, AnInterruptedInPlaceSaveLeavesABackupThatIsOfferedAndRestored)
+{
+    const QString state = path(u"state"_s);
+    const ScopedEnv env("XDG_STATE_HOME", state);
+    const QByteArray old = bigBytes(1'500'000, 'A'), torn = bigBytes(2'500'000, 'a');
+    struct Case {
+        const char* name;
+        QString file;
+        QString backupFolder;
+    };
+    const Case cases[] = {
+        {"backup beside the file", path(u"doc.txt"_s), m_dir},
+        {"name too long for a backup beside it", path(QString(250, u'x')), state + u"/norvane"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(c.file, old));
+        ASSERT_EQ(
+            ::link(QFile::encodeName(c.file).constData(), QFile::encodeName(c.file + u"2"_s).constData()), 0);
+        EXPECT_TRUE(platform::interruptedSaveBackup(c.file).isEmpty());
+        interruptInPlaceSave(c.file, torn);
+        ASSERT_NE(readFile(c.file), old) << "the save should have torn the file";
+
+        const QString backup = platform::interruptedSaveBackup(c.file);
+        ASSERT_FALSE(backup.isEmpty());
+        EXPECT_EQ(QFileInfo(backup).absolutePath(), QFileInfo(c.backupFolder).absoluteFilePath());
+        EXPECT_BYTES_EQ(old, readFile(backup));
+        EXPECT_EQ(statOf(backup).st_mode & 0777, 0600u);
+        if (::geteuid() == 0) {
+            // A copy that is not ours is never offered.
+            ASSERT_EQ(::chown(QFile::encodeName(backup).constData(), kNobody, kNobody), 0);
+            EXPECT_TRUE(platform::interruptedSaveBackup(c.file).isEmpty());
+            ASSERT_EQ(::chown(QFile::encodeName(backup).constData(), 0, 0), 0);
+        }
+        QString error;
+        ASSERT_TRUE(platform::restoreInterruptedSave(c.file, &error)) << error.toStdString();
+        EXPECT_BYTES_EQ(old, readFile(c.file));
+        EXPECT_BYTES_EQ(old, readFile(c.file + u"2"_s));
+        EXPECT_TRUE(platform::interruptedSaveBackup(c.file).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(backup));
+    }
+    EXPECT_TRUE(leftovers(m_dir).isEmpty());
+    EXPECT_TRUE(leftovers(state + u"/norvane"_s).isEmpty());
+}
+
+TEST_F(SafeFileWriterTest, ASecondWriterThatCannotGetTheLockSaysSoAndWritesNothing)
+{
+    const QString p = path(u"shared.txt"_s);
+    ASSERT_TRUE(writeFile(p, "old"));
+    ASSERT_EQ(::link(QFile::encodeName(p).constData(), QFile::encodeName(path(u"twin"_s)).constData()), 0);
+    // Another process's in-place save holds the lock (an OFD lock conflicts across descriptors).
+    const int holder = ::open(QFile::encodeName(p).constData(), O_RDWR);
+    ASSERT_EQ(platform::lockWholeFile(holder, true, 0), 0);
+    QString error;
+    EXPECT_FALSE(writeFileSafely(p, "new", &error, {.lockWaitMs = 50}));
+    EXPECT_EQ(error.toStdString(), "Another program is writing this file at the moment.");
+    EXPECT_BYTES_EQ("old", readFile(p));
+    EXPECT_TRUE(leftovers(m_dir).isEmpty());
+    ::close(holder);
+    EXPECT_TRUE(writeFileSafely(p, "new", &error, {.lockWaitMs = 50})) << error.toStdString();
 }
 
 // A 64 KiB tmpfs filled to the brim, with one small old file on it.
@@ -314,11 +474,11 @@ protected:
         }
         ::close(fd);
         ASSERT_TRUE(QDir(m_dir).mkdir(u"backups"_s));
-        ::setenv("TMPDIR", QFile::encodeName(path(u"backups"_s)).constData(), 1);
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(path(u"backups"_s)).constData(), 1);
     }
     void TearDown() override
     {
-        ::unsetenv("TMPDIR");
+        ::unsetenv("XDG_STATE_HOME");
         if (m_mounted) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
     }
     void expectFailureKeepsOld(const QString& target)
@@ -328,7 +488,7 @@ protected:
         EXPECT_EQ(error.toStdString(), "No space left on device");
         EXPECT_BYTES_EQ(m_old, readFile(target));
         EXPECT_TRUE(leftovers(m_mount).isEmpty()) << leftovers(m_mount).join(u' ').toStdString();
-        EXPECT_TRUE(leftovers(path(u"backups"_s)).isEmpty());
+        EXPECT_TRUE(leftovers(path(u"backups/norvane"_s)).isEmpty());
     }
 
     QString m_mount;

@@ -1,22 +1,35 @@
 #pragma once
-// Whole-file writes that never leave the old file destroyed or truncated on failure.
+// Whole-file writes that never leave the old file destroyed, truncated or torn.
 #include <sys/stat.h>
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include "platform/fs/FileLock.h"
+#include "platform/fs/TempFile.h"
+
 namespace platform {
 
-// Usual route: write a temp file beside the target, sync it, give it the old file's mode,
-// owner and extended attributes, rename it over the target, sync the folder.
-// When a rename would change the file's identity or cannot work (hard links, a file owned
-// by someone else, a folder we may not write, a name too long for the temp name), the file
-// is rewritten in place after a backup copy, and the backup's bytes go back on failure.
-// Symlinks are followed to their final target; the links stay.
+struct SafeWriteOptions {
+    // True: where a new file renamed over the old would change the file's identity (hard
+    // links, someone else's file, a folder we may not write), rewrite it in place instead.
+    // False (the program's own files): always a new file renamed over the old; a hard
+    // link to the old file then keeps the old bytes.
+    bool keepIdentity = true;
+    int lockWaitMs = kFileLockWaitMs;  // for another process's in-place save to end
+};
+
+// Usual route: a temp file beside the target (unnamed where the file system allows, so a
+// crash leaves nothing), synced, given the old file's mode, owner and extended attributes,
+// renamed over the target, the folder synced. A new file gets its permissions as any new
+// file does: 0666 through the umask and the folder's default ACL.
+// In place: under the file's lock, a complete synced backup copy first (Backup.h), then the
+// new bytes over the old, synced, then the backup is removed; on failure its bytes go back.
+// Symlinks are followed to their final target (LinkResolver.h says which); the links stay.
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(QString path);
+    explicit SafeFileWriter(QString path, SafeWriteOptions options = {});
     ~SafeFileWriter();  // cancels when not committed
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -25,40 +38,40 @@ public:
     bool write(const char* data, qint64 size);  // buffered; false from the first failure on
     bool commit();                              // all durable, or false with the old file intact
     void cancel();                              // drops the temp file / puts the backup back
-    QString errorString() const;                // system text of the first failure
+    QString errorString() const;                // the reason of the first failure
     QString targetPath() const;                 // the real file written (symlinks followed)
 
 private:
-    enum class Route { None, Replace, InPlace, CreateDirect };
+    enum class Route { None, Replace, InPlace };
 
     bool fail(int err);
+    bool fail(const QString& text);
     bool flushBuffer();
     bool writeFd(const char* data, qint64 size);
-    int openReplace();  // 0 or errno
     bool openInPlace();
-    bool makeBackup();
     bool copyMetadata();
-    bool restoreBackup();
-    void closeFd();
-    void removeBackup();
+    bool commitReplace();
+    bool commitInPlace();
+    int fd() const;
 
     QString m_path;
+    SafeWriteOptions m_options;
     QByteArray m_target;  // resolved, in the file system's encoding
     QByteArray m_dir;
-    QByteArray m_tempPath;
     QByteArray m_backupPath;
     QByteArray m_buffer;
     QString m_error;
+    TempFile m_temp;  // the replace route's new file
     struct stat m_old {};
     Route m_route = Route::None;
-    int m_fd = -1;
+    int m_fd = -1;  // in place: the target, locked
     bool m_exists = false;
     bool m_failed = false;
-    bool m_touched = false;  // in place: the target has been truncated
+    bool m_touched = false;  // in place: the target's bytes have begun to change
     bool m_done = false;     // committed or cancelled
 };
 
 // Writes the whole buffer through SafeFileWriter; on failure *error (if given) holds the reason.
-bool writeFileSafely(const QString& path, QByteArrayView data, QString* error);
+bool writeFileSafely(const QString& path, QByteArrayView data, QString* error, SafeWriteOptions options = {});
 
 }  // namespace platform

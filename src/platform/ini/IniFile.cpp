@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/fs/ReadFile.h"
 #include "platform/fs/SafeFileWriter.h"
 
 namespace platform {
@@ -141,15 +142,16 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
 
 bool IniFile::load(QString* error)
 {
-    const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device in the file's place must not hold up the program.
+    const OpenedForReading opened = openForReading(m_path);
+    const int fd = opened.fd;
     if (fd < 0) {
-        if (errno == ENOENT) {
+        if (opened.err == ENOENT) {
             const QString path = m_path;
             *this = IniFile(path);
             return true;
         }
-        if (error) *error = errnoText(errno);
+        if (error) *error = opened.error;
         return false;
     }
     QByteArray bytes;
@@ -441,7 +443,8 @@ bool IniFile::save(QString* error) const
         if (error) *error = errnoText(ENOENT);
         return false;
     }
-    return writeFileSafely(m_path, toBytes(), error);
+    // Our own file: always a new file renamed over the old, never rewritten in place.
+    return writeFileSafely(m_path, toBytes(), error, {.keepIdentity = false});
 }
 
 }  // namespace platform

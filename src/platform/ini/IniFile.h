@@ -30,7 +30,9 @@ public:
     bool load(QString* error = nullptr);  // a missing file is an empty file (true)
     static IniFile fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
-    bool save(QString* error = nullptr) const;  // the whole file to path(), through writeFileSafely
+    // The whole file to path(): always a new file renamed over the old (a hard link to
+    // the old file keeps the old bytes), through writeFileSafely.
+    bool save(QString* error = nullptr) const;
     QString path() const { return m_path; }
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
