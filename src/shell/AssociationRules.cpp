@@ -39,7 +39,9 @@ std::vector<AssociationRow> associationRows(const std::vector<ExtensionType>& ty
 {
     std::vector<AssociationRow> rows;
     for (const ExtensionType& t : types) {
-        AssociationRow row{t.extension, t.mimeType};
+        AssociationRow row;
+        row.extension = t.extension;
+        row.mimeType = t.mimeType;
         row.checkable = !t.nonText;
         row.checked = row.checkable && ownsType(store, t.mimeType);
         for (const ExtensionType& other : types)

@@ -21,11 +21,11 @@ void takeOver(AssociationStore& store, const QString& mimeType);
 void giveBack(AssociationStore& store, const QString& mimeType);
 
 struct AssociationRow {
-    QString extension;
-    QString mimeType;
+    QString extension = {};
+    QString mimeType = {};
     bool checked = false;
     bool checkable = true;
-    QStringList sharedWith;  // other extensions of the same type: they move together
+    QStringList sharedWith = {};  // other extensions of the same type: they move together
 };
 
 std::vector<AssociationRow> associationRows(const std::vector<ExtensionType>& types,

@@ -9,10 +9,10 @@
 namespace platform::desktop {
 
 struct ExtensionType {
-    QString extension;     // with its dot, ".txt"
-    QString mimeType;      // the type the desktop associates the extension with
-    bool ownType = false;  // a text type of ours, declared in our MIME package
-    bool nonText = false;  // known to the desktop only as a non-text type: never claimed
+    QString extension = {};  // with its dot, ".txt"
+    QString mimeType = {};   // the type the desktop associates the extension with
+    bool ownType = false;    // a text type of ours, declared in our MIME package
+    bool nonText = false;    // known to the desktop only as a non-text type: never claimed
 };
 
 // glob -> the types the MIME database lists for "x.ext", best first (QMimeDatabase's answer).
