@@ -1,25 +1,28 @@
 #pragma once
-// The editor's own operations: Edit > Undo, Redo, Cut, Copy, Paste, Clear, Select all and
-// Block > Indent, Unindent (and their context-menu twins).
+// The Edit and Insert menus and the editor's context menu: the clipboard commands, Convert,
+// Block, and the texts the Insert menu computes.
 #include "app/services/Controller.h"
+#include "editing/ClipboardActions.h"
+#include "editing/InsertCommands.h"
+#include "editing/TextCommands.h"
 
 namespace editing {
 
 class EditController : public app::Controller {
     Q_OBJECT
 public:
-    using Controller::Controller;
+    explicit EditController(app::WindowServices& window, InsertSources sources = InsertSources::system(),
+                            QObject* parent = nullptr);
     void bindCommands(app::Commands& commands) override;
 
-    void undo();
-    void redo();
-    void cut();
-    void copy();
-    void paste();
-    void clear();  // the selection, or the character after the caret
-    void selectAll();
-    void indent();  // a block, or a tab at the caret
-    void unindent();
+    ClipboardActions& clipboard() { return m_clipboard; }
+    TextCommands& text() { return m_text; }
+    InsertCommands& insert() { return m_insert; }
+
+private:
+    ClipboardActions m_clipboard;
+    TextCommands m_text;
+    InsertCommands m_insert;
 };
 
 }  // namespace editing

@@ -32,6 +32,21 @@ struct BufferCoord {
     bool operator==(const BufferCoord&) const = default;
 };
 
+// A stretch of the text, end exclusive.
+struct TextSpan {
+    BufferCoord begin, end;
+    bool operator==(const TextSpan&) const = default;
+};
+
+// The selection as it stands, to be put back later: its two ends, the columns either end
+// stands beyond its line's end (virtual space), and whether it is a column block.
+struct SelectionState {
+    BufferCoord anchor, caret;
+    int anchorVirtual = 0, caretVirtual = 0;
+    bool rectangular = false;
+    bool operator==(const SelectionState&) const = default;
+};
+
 // An invalid QColor for clNone; system colours follow the palette, so dark themes work.
 QColor ResolveColor(TColor color, const QPalette& palette);
 
@@ -178,7 +193,33 @@ public:
     void SetSelText(const QString& text);
     void SelectWordAtCaret();
     void SelectAll() { selectAll(true); }
-    void DeleteChar() { SendScintilla(SCI_CLEAR); }  // Del: the selection, or the character after the caret
+
+    // --- what the editing commands build on (TSynEditCommands.cpp) ---
+    // None of the changing ones touches a read-only document.
+    SelectionState Selection() const;
+    void SetSelection(const SelectionState& selection);
+    // The text under the selection in pieces: one in smNormal, the touched lines without
+    // their last break in smLine, one a row in smColumn (the part of its line inside the
+    // block, virtual space left out). Empty without a selection.
+    std::vector<TextSpan> SelectedSpans() const;
+    QString TextRange(const TextSpan& span) const;
+    void ReplaceRange(const TextSpan& span, const QString& text);
+    // Deletes the selection and puts the text in its place (at the caret without one),
+    // in smColumn each line of the text as one row of a block at the old block's top-left
+    // corner, otherwise as running text. One undo step; the caret ends behind the new text
+    // and nothing is selected. Returns where the new text begins.
+    BufferCoord ReplaceSelection(const QString& text);
+    // The same for text pasted in the selection mode it was copied in: smLine text goes in
+    // as whole lines in front of the caret's line.
+    BufferCoord PasteText(const QString& text, TSynSelectionMode mode);
+    // The Delete key: the selection, else the character at the caret; at or beyond the end
+    // of a line the next line joins it, spaces filling up to a caret beyond the end.
+    void DeleteChar();
+    // Everything between Begin and End is one undo step (they nest).
+    void BeginUndoStep();
+    void EndUndoStep();
+    // Within a step: undoing that step puts this selection back.
+    void RestoreOnUndo(const SelectionState& selection);
 
     // --- editing ---
     // At most MaxUndo() steps back from the last edit.
@@ -321,6 +362,20 @@ private:
     QString lineText() const;
     void selectWholeLines();
     void afterUserAction(bool verticalMove);
+    // TSynEditCommands.cpp
+    struct Spot {
+        long pos = 0, virtualSpace = 0;
+    };
+    enum class InsertAs { Running, WholeLines, Rows };
+    BufferCoord replaceSelectionAs(const QString& text, InsertAs as);
+    Spot deleteSelection();
+    long insertRunning(Spot at, const QByteArray& bytes);
+    long insertWholeLines(Spot at, QByteArray bytes);
+    long insertRows(Spot at, const QString& text);
+    long replaceBytes(long start, long end, const QByteArray& bytes);
+    QByteArray documentBytes(const QString& text) const;
+    void applyUndoneSelection();
+    QObject* m_undoSelections = nullptr;
 
     bool m_forcedModified = false;
     bool m_clipboardHasText = false;

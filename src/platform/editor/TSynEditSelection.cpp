@@ -96,6 +96,7 @@ void TSynEdit::Undo()
     if (SendScintilla(SCI_CANREDO) == 0) m_undone = 0;  // an edit since the last undo
     if (m_undone >= m_maxUndo || SendScintilla(SCI_CANUNDO) == 0) return;
     undo();
+    applyUndoneSelection();
     ++m_undone;
 }
 

@@ -1,0 +1,92 @@
+// The Insert menu, with the system's answers faked.
+#include "EditFixture.h"
+
+namespace edittest {
+namespace {
+
+using Insert = EditFixture;
+
+TEST_F(Insert, NamesIgnoreTheCaretRule)
+{
+    settings::current().pasteaftercaret = true;
+    setText(u"[]"_qs);
+    edit().SetCaretXY({2, 1});
+    window.trigger(QStringLiteral("N169"));
+    window.trigger(QStringLiteral("N170"));
+    EXPECT_EQ(window.text(), u"[hostuser]"_qs);
+    EXPECT_EQ(edit().CaretXY(), (BufferCoord{10, 1}));
+}
+
+TEST_F(Insert, ColourUnderTheMouse)
+{
+    setText(QString());
+    window.trigger(QStringLiteral("N48"));  // the screen cannot be read
+    pixel = 0xFF8000;
+    window.trigger(QStringLiteral("N48"));
+    pixel = 0x0000FF;
+    settings::current().pasteaftercaret = true;
+    window.trigger(QStringLiteral("N48"));
+    EXPECT_EQ(window.text(), u"$FFFFFF$FF8000$0000FF"_qs);
+    EXPECT_EQ(edit().CaretXY(), (BufferCoord{15, 1}));
+}
+
+TEST_F(Insert, DateAndTimeInTheUsersFormats)
+{
+    setText(QString());
+    window.trigger(QStringLiteral("N99"));
+    const QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
+    EXPECT_EQ(window.text(), date);  // exactly midnight: the date alone
+    now = now.addSecs(1);
+    setText(QString());
+    window.trigger(QStringLiteral("N99"));
+    EXPECT_TRUE(window.text().startsWith(date + u' ')) << window.text().toStdString();
+}
+
+TEST_F(Insert, FileNameAndPath)
+{
+    window.state.fileName = u"/home/docs/readme.txt"_qs;
+    setText(QString());
+    window.trigger(QStringLiteral("N100"));
+    EXPECT_EQ(window.text(), u"readme.txt"_qs);
+    setText(QString());
+    window.trigger(QStringLiteral("N102"));
+    EXPECT_EQ(window.text(), u"/home/docs/readme.txt"_qs);
+}
+
+TEST_F(Insert, FolderContentsByItemPosition)
+{
+    tree = {{u"/D/"_qs, {{u"a.txt"_qs, false}, {u"sub"_qs, true}}}, {u"/D/sub/"_qs, {{u"b.txt"_qs, false}}}};
+    window.prompts.folder = u"/D"_qs;
+    struct Case {
+        const char* id;
+        QString text;
+    };
+    const Case cases[] = {
+        {"N177", u"/D/a.txt\n/D/sub/b.txt\n"_qs},
+        {"N178", u"/D/sub/\n"_qs},
+        {"N179", u"/D/a.txt\n/D/sub/\n/D/sub/b.txt\n"_qs},
+    };
+    for (const Case& c : cases) {
+        setText(QString());
+        window.trigger(QString::fromLatin1(c.id));
+        // Every line ends in a break, the last one too; the line model shows no empty line after it.
+        EXPECT_EQ(edit().Lines().join(u'\n') + u'\n', c.text) << c.id;
+        EXPECT_EQ(QString::fromUtf8(edit().TextView()).count(u"\r\n"_qs), c.text.count(u'\n')) << c.id;
+    }
+}
+
+TEST_F(Insert, FolderContentsCancelledOrEmpty)
+{
+    tree = {{u"/E/"_qs, {}}};
+    setText(u"keep"_qs);
+    select({1, 1}, {3, 1});
+    window.prompts.folder.clear();  // the browser was cancelled
+    window.trigger(QStringLiteral("N179"));
+    EXPECT_EQ(window.text(), u"keep"_qs);
+    window.prompts.folder = u"/E"_qs;  // an empty folder: the selection goes, nothing comes
+    window.trigger(QStringLiteral("N179"));
+    EXPECT_EQ(window.text(), u"ep"_qs);
+}
+
+}  // namespace
+}  // namespace edittest
