@@ -8,7 +8,7 @@
 namespace editing {
 namespace {
 
-// The language files find a control by its tag, the dialog by its object name.
+// The language files find a control by its tag.
 template <typename W>
 W* tagged(W* widget, const char* name, int tag)
 {
@@ -26,6 +26,7 @@ EncloseDialog::EncloseDialog(QWidget* parent)
       m_ok(tagged(new QPushButton(QStringLiteral("OK"), this), "OkBtn", 11))
 {
     setObjectName(QStringLiteral("EnclSelDlg"));
+    setProperty("translationSection", QStringLiteral("EnclSelDlg"));
     setWindowTitle(QStringLiteral("Enclose Selection"));
     m_before->setObjectName(QStringLiteral("Edit1"));
     m_after->setObjectName(QStringLiteral("Edit2"));
