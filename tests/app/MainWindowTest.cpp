@@ -59,8 +59,8 @@ TEST_F(Window, KeysOfMenuItemsNeverReachTheEditor)
         const char* after;
     };
     const Case cases[] = {
-        {"Ctrl+U is Lowercase (not built yet), not Scintilla's lower-casing", Qt::Key_U, Qt::ControlModifier,
-         false, "ABC", "ABC"},
+        {"Ctrl+U is Lowercase of the character at the caret, not Scintilla's lower-casing", Qt::Key_U,
+         Qt::ControlModifier, false, "ABC", "aBC"},
         {"Ctrl+L is Execute document, not Scintilla's line cut", Qt::Key_L, Qt::ControlModifier, false, "one",
          "one"},
         {"Ctrl+D is no item, yet Scintilla's line duplication is gone", Qt::Key_D, Qt::ControlModifier, false,
