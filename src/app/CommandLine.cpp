@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/fs/PathBytes.h"
+
 namespace app {
 
 CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
@@ -28,6 +30,13 @@ CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
     }
     if (cl.documentName.isEmpty() && cl.create && anyCandidate) cl.documentName = lastCandidate;
     return cl;
+}
+
+QStringList argumentsFromBytes(int argc, const char* const* argv)
+{
+    QStringList out;
+    for (int i = 1; i < argc; ++i) out << platform::pathFromBytes(argv[i]);
+    return out;
 }
 
 QString inProgramFolder(const QString& name, const QString& appath)

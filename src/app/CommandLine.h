@@ -23,6 +23,10 @@ struct CommandLine {
 CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
                              const std::function<bool(const QString&)>& fileExists);
 
+// The program's arguments, byte for byte: a name that is not valid UTF-8 still names that
+// very file (platform/fs/PathBytes.h). argv[0], the program itself, is left out.
+QStringList argumentsFromBytes(int argc, const char* const* argv);
+
 // A bare file name (no folder part) means a file in the program folder.
 QString inProgramFolder(const QString& name, const QString& appath);
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +19,7 @@
 #include "document/codec/Encoding.h"
 #include "editing/EditController.h"
 #include "platform/editor/TSynEdit.h"
+#include "platform/fs/PathBytes.h"
 #include "printing/PrinterWatch.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
@@ -36,7 +36,7 @@ namespace {
 
 bool isFile(const QString& name)
 {
-    return !name.isEmpty() && QFileInfo(name).isFile();
+    return platform::isRegularFile(name);
 }
 
 }  // namespace
@@ -102,14 +102,13 @@ bool MainWindow::start(const QStringList& arguments)
 
 void MainWindow::runCommandLine(const QStringList& arguments)
 {
-    const CommandLine cl = parseCommandLine(arguments, hasPrinter(),
-                                            [](const QString& name) { return QFileInfo::exists(name); });
+    const CommandLine cl = parseCommandLine(arguments, hasPrinter(), &platform::pathExists);
     if (cl.unregister) {
         shell::removeAllFileAssociations(shell::DesktopPlaces::forCurrentUser());
         m_endRequested = true;
     }
     const QString name = inProgramFolder(cl.documentName, m_programFolder);
-    if (!name.isEmpty() && QFileInfo::exists(name)) {
+    if (platform::pathExists(name)) {
         m_files->open(name, std::nullopt, 1);
         if (cl.print) {
             m_commands->item(QStringLiteral("N7"))->trigger();

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
-#include <cstring>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "shell/Registration.h"
 
@@ -48,18 +48,24 @@ QIcon applicationIcon()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+    const QStringList arguments = app::argumentsFromBytes(argc, argv);
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help")) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
+        if (argument == QLatin1String("--version")) {
             std::printf("Norvane %s\n", NORVANE_VERSION);
             return 0;
         }
     }
 
-    QApplication application(argc, argv);
+    // The command line is ours alone: Qt would take its own options (-style, -platform,
+    // -reverse, ...) out of it, so files of those names could never be opened. Qt sees
+    // the program's name only; its settings come from the environment (QT_QPA_PLATFORM ...).
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
     shell::registerDesktopEntry();
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
@@ -68,7 +74,7 @@ int main(int argc, char** argv)
     app::MainWindow window;
     // An end asked for during start-up takes effect before the window is ever shown, and
     // skips the closing sequence: no question, no settings written.
-    if (!window.start(QCoreApplication::arguments().mid(1))) return 0;
+    if (!window.start(arguments)) return 0;
     window.show();
     return application.exec();
 }

@@ -16,6 +16,8 @@
 #include "document/TextFile.h"
 #include "document/codec/Encoding.h"
 #include "platform/editor/TSynEdit.h"
+#include "platform/fs/Backup.h"
+#include "platform/fs/PathBytes.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
 #include "shell/RecentFiles.h"
@@ -29,7 +31,7 @@ namespace {
 
 bool isFile(const QString& name)
 {
-    return !name.isEmpty() && QFileInfo(name).isFile();
+    return platform::isRegularFile(name);
 }
 
 }  // namespace
@@ -87,6 +89,10 @@ bool FileController::read(const QString& path, std::optional<int> code, QString*
         if (error) *error = r.error;
         return false;
     }
+    if (!r.interruptedSaveBackup.isEmpty() && offerRestore(path, r.interruptedSaveBackup)) {
+        editor.ClearAll();
+        return read(path, code, error);
+    }
     DocumentState& doc = m_window.document();
     doc.code = r.code;
     doc.size = r.size;
@@ -98,6 +104,24 @@ bool FileController::read(const QString& path, std::optional<int> code, QString*
                 .arg(codec::encodingName(doc.code)),
             QMessageBox::Warning, QMessageBox::Ok, r.lossDescription);
     return true;
+}
+
+bool FileController::offerRestore(const QString& path, const QString& backup)
+{
+    app::Prompter& prompter = m_window.prompter();
+    const QString question =
+        QStringLiteral(
+            "A save of this file was interrupted. Its earlier contents were kept in\r\n%1\r\n"
+            "Restore the earlier contents?")
+            .arg(backup);
+    if (prompter.message(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return false;  // the copy stays until the next save of the file
+    QString error;
+    if (platform::restoreInterruptedSave(path, &error)) return true;
+    prompter.message(QStringLiteral("Cannot restore the file."), QMessageBox::Critical, QMessageBox::Ok,
+                     error);
+    return false;
 }
 
 bool FileController::write(const QString& path, int code, QString* error, bool* declined)
@@ -152,7 +176,7 @@ bool FileController::save(const QString& name, int code, int filterIndex)
 {
     const QString path = fullPath(name);
     bool written = false;
-    if (!QFileInfo::exists(path) || !isReadOnlyFile(path)) {
+    if (!platform::pathExists(path) || !isReadOnlyFile(path)) {
         written = writeFile(path, code, filterIndex);
     } else {
         if (m_window.prompter().message(msg(settings::MsgReadOnlyAttr), QMessageBox::Question,
@@ -203,7 +227,7 @@ bool FileController::saveAs()
     if (!choice) return false;
     const QString name = syntax::defaultExt(choice->filterIndex, choice->path);
     // The dialog asked about the name typed; an appended extension may hit another file.
-    if (name != choice->path && QFileInfo::exists(name) &&
+    if (name != choice->path && platform::pathExists(name) &&
         m_window.prompter().message(
             QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(name),
             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

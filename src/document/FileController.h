@@ -45,6 +45,8 @@ signals:
 
 private:
     bool read(const QString& path, std::optional<int> code, QString* error);
+    // Offers the copy an interrupted save left; true when the file got it back.
+    bool offerRestore(const QString& path, const QString& backup);
     bool write(const QString& path, int code, QString* error, bool* declined);
     bool writeFile(const QString& path, int code, int filterIndex);
     QString fullPath(const QString& name) const;

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SizeText.h"
+#include "platform/fs/PathBytes.h"
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST(CommandLine, BareNameMeansProgramFolder)
     EXPECT_EQ(app::inProgramFolder("sub/notes.txt", "/opt/norvane/"), "sub/notes.txt");
     EXPECT_EQ(app::inProgramFolder("/home/me/a.txt", "/opt/norvane/"), "/home/me/a.txt");
     EXPECT_EQ(app::inProgramFolder("", "/opt/norvane/"), "");
+}
+
+TEST(CommandLine, ArgumentsAreOursByteForByte)
+{
+    // Qt's own options are plain file names here; a Latin-1 name keeps its byte.
+    const char* argv[] = {"norvane", "-reverse", "-platform", "/n", "caf\xE9.txt", "--"};
+    const QStringList args = app::argumentsFromBytes(6, argv);
+    ASSERT_EQ(args.size(), 5);
+    EXPECT_EQ(args.mid(0, 3), QStringList({"-reverse", "-platform", "/n"}));
+    EXPECT_EQ(platform::pathBytes(args[3]), QByteArray("caf\xE9.txt"));
+    EXPECT_EQ(args[4], "--");
+    const app::CommandLine cl =
+        app::parseCommandLine(args, false, [](const QString& n) { return n == "-platform"; });
+    EXPECT_EQ(cl.documentName, "-platform");
+    EXPECT_TRUE(cl.create);
 }
 
 TEST(SizeText, Table)

@@ -1,15 +1,24 @@
 // The document's life through its controller, with the message boxes and file dialogs
 // answered by the fake window.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <cstring>
 #include <deque>
 
 #include "document/FileController.h"
 #include "platform/editor/TSynEdit.h"
+#include "platform/fs/FileLock.h"
+#include "platform/fs/PathBytes.h"
+#include "platform/fs/SafeFileWriter.h"
 #include "settings/Settings.h"
 #include "shell/RecentFiles.h"
 #include "support/FakeWindow.h"
@@ -141,19 +150,29 @@ TEST_P(Document, AutoDetectionReadsUnmarkedUtf8AsAnsiAndReopenFixesIt)
 
 TEST_P(Document, OpenFailuresGiveTheMessageAndAnEmptyUntitledDocument)
 {
-    const char* names[] = {"missing.txt", "sub"};
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));  // a folder given as the file
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    const struct {
+        QString name;
+        const char* reason;
+    } cases[] = {
+        {path("missing.txt"), "No such file or directory"},
+        {path("sub"), "Is a directory"},
+        {path("pipe"), "It is a named pipe, not a regular file."},  // would block for ever
+        {"/dev/zero", "It is a device, not a regular file."},       // would never end
+    };
+    for (const auto& c : cases) {
+        const QString name = c.name;
+        SCOPED_TRACE(name.toStdString());
         window.state.code = 3;
-        files.open(path(name), std::nullopt, 1);
+        files.open(name, std::nullopt, 1);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith("Cannot open file.")) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].toStdString(), std::string("Cannot open file.\n") + c.reason);
         EXPECT_TRUE(doc.fileName.isEmpty());
         EXPECT_EQ(doc.code, 0);
         EXPECT_EQ(doc.size, 0);
-        EXPECT_TRUE(doc.stamp.recorded() && !doc.stamp.exists());
-        EXPECT_TRUE(window.recentFiles().files().contains(path(name)));
+        EXPECT_TRUE(doc.stamp.recorded());
+        EXPECT_TRUE(window.recentFiles().files().contains(name));
         messages.clear();
     }
 }
@@ -310,6 +329,106 @@ TEST_P(Document, EncodingIdentifier)
     window.trigger("N8");
     EXPECT_EQ(window.editor().Line(0), "lineAnsiUTF-8 two");
     EXPECT_EQ(window.editor().CaretXY(), (platform::BufferCoord{9, 1}));
+}
+
+// A save cut short after the file's first bytes changed, as by a kill: no cleanup runs.
+void interruptInPlaceSave(const QString& file, const QByteArray& bytes)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        platform::SafeFileWriter writer(file);
+        _exit(writer.open() && writer.write(bytes.constData(), bytes.size()) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_P(Document, AnInterruptedSaveIsOfferedForRestoreWhenTheFileOpens)
+{
+    const QString file = path("linked.txt");
+    const QByteArray old = QByteArray("old line\r\n").repeated(200'000);  // 2 MB: past the write buffer
+    for (const int answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "restored" : "kept as it is");
+        ASSERT_TRUE(writeFile(file, old));
+        QFile::remove(path("twin.txt"));
+        ASSERT_EQ(
+            ::link(QFile::encodeName(file).constData(), QFile::encodeName(path("twin.txt")).constData()), 0);
+        interruptInPlaceSave(file, QByteArray("new line\r\n").repeated(300'000));
+        const QByteArray torn = readFile(file);
+        ASSERT_NE(torn, old);
+        answers = {answer};
+        files.open(file, std::nullopt, 1);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(
+            messages[0].startsWith("A save of this file was interrupted. Its earlier contents were kept "
+                                   "in\r\n" +
+                                   file + ".norvane-backup\r\n"))
+            << messages[0].toStdString();
+        messages.clear();
+        const bool restored = answer == QMessageBox::Yes;
+        EXPECT_BYTES_EQ(restored ? old : torn, readFile(file));
+        if (restored) {
+            EXPECT_EQ(window.editor().LinesCount(), 200'000);
+        }
+        EXPECT_EQ(QFile::exists(file + ".norvane-backup"), !restored);
+        EXPECT_FALSE(window.editor().Modified());
+        QFile::remove(file + ".norvane-backup");
+    }
+}
+
+TEST_P(Document, ASecondWriterThatCannotGetTheLockSaysSoAndStaysModified)
+{
+    const QString file = path("shared.txt");
+    ASSERT_TRUE(writeFile(file, "old\r\n"));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("twin.txt")).constData()),
+              0);
+    files.open(file, std::nullopt, 1);
+    type("x");
+    // Another process's in-place save holds the lock all the while.
+    const int holder = ::open(QFile::encodeName(file).constData(), O_RDWR);
+    ASSERT_EQ(platform::lockWholeFile(holder, true, 0), 0);
+    files.save(file, 0, 1);
+    ::close(holder);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              "Cannot save file.\nAnother program is writing this file at the moment.");
+    EXPECT_TRUE(window.editor().Modified());
+    EXPECT_BYTES_EQ("old\r\n", readFile(file));
+}
+
+TEST_P(Document, ANameThatIsNotUtf8IsOpenedWatchedAndSavedAsThatVeryFile)
+{
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xE9.txt";
+    const QString file = platform::pathFromBytes(name);
+    auto bytesOf = [&name] {
+        QByteArray out(64, '\0');
+        FILE* f = std::fopen(name.constData(), "rb");
+        if (!f) return QByteArray("missing");
+        out.truncate(qsizetype(std::fread(out.data(), 1, size_t(out.size()), f)));
+        std::fclose(f);
+        return out;
+    };
+    FILE* f = std::fopen(name.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("old\r\n", f);
+    std::fclose(f);
+    files.open(file, std::nullopt, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(doc.fileName, file);
+    files.watchFile();  // not taken for a vanished file
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    type("x");
+    files.save(doc.fileName, doc.code, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_BYTES_EQ("xold\r\n", bytesOf());
+    int entries = 0;  // QDir skips the name, so count by hand: nothing stray beside it
+    if (DIR* d = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* e = ::readdir(d)) entries += e->d_name[0] != '.' || std::strlen(e->d_name) > 2;
+        ::closedir(d);
+    }
+    EXPECT_EQ(entries, 1);
+    ::unlink(name.constData());  // QTemporaryDir cannot remove it
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsiCharsets, Document, ::testing::Values("windows-1252", "UTF-8"),
