@@ -2,6 +2,7 @@
 // file is read and written in.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 #include "document/codec/TextDecoder.h"
@@ -14,11 +15,14 @@ namespace {
 constexpr std::size_t kSize = 100u << 20;
 constexpr std::size_t kChunk = 1u << 20;
 
-// Lines of 20 to 99 letters and spaces with an odd accented letter, like prose.
-const std::string& editorText()
+// Lines of 20 to 99 letters and spaces with an odd accented letter (or another character
+// the charset holds), like prose.
+const std::string& editorText(const std::string& odd = "\u00E9")
 {
-    static const std::string text = [] {
-        std::string s;
+    static std::map<std::string, std::string> texts;
+    std::string& text = texts[odd];
+    if (text.empty()) {
+        std::string& s = text;
         s.reserve(kSize + 128);
         unsigned seed = 12345;
         while (s.size() < kSize) {
@@ -28,14 +32,13 @@ const std::string& editorText()
                 seed = seed * 1103515245u + 12345u;
                 const unsigned r = (seed >> 16) % 64;
                 if (r == 0)
-                    s += "\u00E9";
+                    s += odd;
                 else
                     s += r < 10 ? ' ' : static_cast<char>('a' + r % 26);
             }
             s += "\r\n";
         }
-        return s;
-    }();
+    }
     return text;
 }
 
@@ -49,11 +52,12 @@ std::string encodeAll(Encoding e, const char* charset, const std::string& text)
     return out;
 }
 
-void decode(benchmark::State& state, Encoding e, const char* charset)
+void decode(benchmark::State& state, Encoding e, const char* charset, const char* odd = "\u00E9")
 {
-    const std::string file = encodeAll(e, charset, editorText());
+    const std::string& text = editorText(odd);
+    const std::string file = encodeAll(e, charset, text);
     std::string out;
-    out.reserve(editorText().size() + 16);
+    out.reserve(text.size() + 16);
     auto decodeFile = [&] {
         out.clear();
         TextDecoder dec(e, charset);
@@ -64,7 +68,7 @@ void decode(benchmark::State& state, Encoding e, const char* charset)
         }
         return !dec.lossy();
     };
-    if (!decodeFile() || out != editorText()) {
+    if (!decodeFile() || out != text) {
         state.SkipWithError("decoding is not the inverse of encoding");
         return;
     }
@@ -103,6 +107,10 @@ void countUnrepresentableCp1252(benchmark::State& state)
 BENCHMARK_CAPTURE(decode, utf8, Encoding::Utf8, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, ansi_windows1252, Encoding::Ansi, "windows-1252")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, utf16le, Encoding::Utf16LE, "")->Unit(benchmark::kMillisecond);
+// Multi-byte code pages and UTF-7 also encode the text again to compare it with the file.
+BENCHMARK_CAPTURE(decode, ansi_shift_jis, Encoding::Ansi, "Shift_JIS", "\u3042")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, utf7, Encoding::Utf7, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, utf8, Encoding::Utf8, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, ansi_windows1252, Encoding::Ansi, "windows-1252")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, utf16le, Encoding::Utf16LE, "")->Unit(benchmark::kMillisecond);

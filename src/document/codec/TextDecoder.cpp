@@ -1,10 +1,13 @@
 #include "document/codec/TextDecoder.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "document/codec/Icu.h"
 #include "document/codec/LineBreaks.h"
+#include "document/codec/TextEncoder.h"
 
 namespace document::codec {
 
@@ -33,6 +36,41 @@ void U_CALLCONV countingToUnicode(const void* context, UConverterToUnicodeArgs* 
 }
 }  // namespace
 
+// Encodes the decoded text again, as a save would, and compares it with the file's bytes.
+// Multi-byte code pages can map several byte forms to one character and UTF-7 has many
+// spellings of one text, so a save could change bytes that decoded without any error.
+// Line breaks are compared after both sides are normalised: changing them is the save's
+// own rule, not a loss.
+class RoundTripCheck {
+public:
+    RoundTripCheck(Encoding encoding, const std::string& charset) : m_encoder(encoding, charset) {}
+
+    void feed(QByteArrayView source, std::string_view text, bool last)
+    {
+        if (m_differs) return;
+        m_sourceBreaks.feed(source.data(), static_cast<std::size_t>(source.size()), m_expected);
+        if (last) m_sourceBreaks.finish(m_expected);
+        m_encoder.encode(text, last, m_produced);
+        const std::size_t n = std::min(m_expected.size(), m_produced.size());
+        if (m_expected.compare(0, n, m_produced, 0, n) != 0 ||
+            (last && m_expected.size() != m_produced.size())) {
+            m_differs = true;
+            m_expected.clear();
+            m_produced.clear();
+            return;
+        }
+        m_expected.erase(0, n);
+        m_produced.erase(0, n);
+    }
+    bool differs() const { return m_differs; }
+
+private:
+    TextEncoder m_encoder;
+    LineBreakNormalizer m_sourceBreaks;
+    std::string m_expected, m_produced;
+    bool m_differs = false;
+};
+
 struct TextDecoder::Impl {
     std::string charsetLabel;  // how loss messages name the encoding
     icu::Converter source;     // null: bytes pass through
@@ -44,6 +82,7 @@ struct TextDecoder::Impl {
     std::vector<char> buffer;
     bool started = false;
     Losses losses;
+    std::unique_ptr<RoundTripCheck> roundTrip;  // multi-byte code pages and UTF-7
 
     void convert(const char* data, qsizetype size, bool last, std::string& out);
 };
@@ -61,6 +100,9 @@ TextDecoder::TextDecoder(Encoding encoding, std::string ansiCharset) : m_impl(st
         ucnv_setToUCallBack(d.source.get(), countingToUnicode, &d.losses, nullptr, nullptr, &err);
         d.pivot.resize(icu::kPivotUnits);
         d.buffer.resize(icu::kBufferBytes);
+        const bool multiByteAnsi = encoding == Encoding::Ansi && ucnv_getMaxCharSize(d.source.get()) > 1;
+        if (multiByteAnsi || encoding == Encoding::Utf7)
+            d.roundTrip = std::make_unique<RoundTripCheck>(encoding, ansiCharset);
     }
 }
 
@@ -71,11 +113,13 @@ TextDecoder& TextDecoder::operator=(TextDecoder&&) noexcept = default;
 void TextDecoder::decode(QByteArrayView chunk, bool last, std::string& out)
 {
     Impl& d = *m_impl;
+    const std::size_t from = out.size();
     if (d.source)
         d.convert(chunk.data(), chunk.size(), last, out);
     else
         d.breaks.feed(chunk.data(), static_cast<std::size_t>(chunk.size()), out);
     if (last) d.breaks.finish(out);
+    if (d.roundTrip) d.roundTrip->feed(chunk, std::string_view(out).substr(from), last);
 }
 
 void TextDecoder::Impl::convert(const char* data, qsizetype size, bool last, std::string& out)
@@ -105,7 +149,8 @@ void TextDecoder::Impl::convert(const char* data, qsizetype size, bool last, std
 
 bool TextDecoder::lossy() const
 {
-    return m_impl->losses.invalidSequences > 0 || m_impl->losses.loneLastByte;
+    const Impl& d = *m_impl;
+    return d.losses.invalidSequences > 0 || d.losses.loneLastByte || (d.roundTrip && d.roundTrip->differs());
 }
 
 QString TextDecoder::lossDescription() const
@@ -120,6 +165,10 @@ QString TextDecoder::lossDescription() const
     else if (l.invalidSequences > 1)
         parts << QStringLiteral("%1 byte sequences are not valid %2")
                      .arg(l.invalidSequences)
+                     .arg(QString::fromStdString(d.charsetLabel));
+    // Invalid bytes already explain why a save differs.
+    if (parts.isEmpty() && d.roundTrip && d.roundTrip->differs())
+        parts << QStringLiteral("some characters would be written back in %1 as other bytes")
                      .arg(QString::fromStdString(d.charsetLabel));
     return parts.join(QStringLiteral("; "));
 }

@@ -66,6 +66,38 @@ TEST(Loss, InvalidBytesBecomeReplacementAndAreCounted)
     }
 }
 
+TEST(Loss, BytesASaveWouldChangeAreReportedThoughTheyDecodeWithoutError)
+{
+    struct Case {
+        const char* name;
+        Encoding encoding;
+        const char* charset;
+        QByteArray file;
+        bool lossy;
+    };
+    const Case cases[] = {
+        {"Shift_JIS: NEC row 13 duplicate of a JIS symbol", Encoding::Ansi, "Shift_JIS", "a\x87\x90z", true},
+        {"Shift_JIS: plain kana", Encoding::Ansi, "Shift_JIS", "a\x82\xA0\r\nb\x83\x41", false},
+        {"Shift_JIS: LF breaks are the save's business, not a loss", Encoding::Ansi, "Shift_JIS",
+         "\x82\xA0\n\x82\xA0\n", false},
+        {"GBK: valid text", Encoding::Ansi, "GBK", "\xC4\xE3\xBA\xC3\r\n", false},
+        {"UTF-7: a letter spelt in base64", Encoding::Utf7, "", "x+AGE-y", true},
+        {"UTF-7: an open run closed by a space", Encoding::Utf7, "", "1+IKw 2", true},
+        {"UTF-7: the form a save writes", Encoding::Utf7, "", "1+IKw-\r\na+-b", false},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype chunk = 0; chunk <= c.file.size(); ++chunk) {
+            const Decoded d = decodeAll(c.encoding, c.charset, c.file, chunk, chunk % 2 == 1);
+            EXPECT_EQ(d.lossy, c.lossy) << c.name << ", chunk " << chunk;
+            if (!c.lossy) continue;
+            EXPECT_EQ(d.description.toStdString(), std::string("some characters would be written back in ") +
+                                                       (c.encoding == Encoding::Utf7 ? "UTF-7" : c.charset) +
+                                                       " as other bytes")
+                << c.name;
+        }
+    }
+}
+
 TEST(Loss, OneDecoderCountsAllItsLosses)
 {
     TextDecoder d(Encoding::Utf16LE, "");
