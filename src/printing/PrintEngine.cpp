@@ -102,6 +102,8 @@ void PrintEngine::setPage(QSizeF paperPixels, double dpiX, double dpiY)
     const double points = screen.pixelSize() > 0 ? screen.pixelSize() * 72.0 / 96.0 : screen.pointSizeF();
     m_font = screen;
     m_font.setPixelSize(std::max(1, qRound(points * dpiY / 72.0)));
+    m_dpiX = std::max(1.0, dpiX);
+    m_dpiY = std::max(1.0, dpiY);
     // Unhinted glyphs scale evenly, so the preview shows what the printer lays out.
     m_font.setHintingPreference(QFont::PreferNoHinting);
     m_font.setBold(false);

@@ -45,6 +45,11 @@ public:
     void setPage(QSizeF paperPixels, double dpiX, double dpiY);
     void setPage(const QPrinter& printer);
     const PageGeometry& geometry() const { return m_geometry; }
+    // The paper's real size, for showing it at a scale.
+    QSizeF paperInches() const
+    {
+        return {m_geometry.paper.width() / m_dpiX, m_geometry.paper.height() / m_dpiY};
+    }
     Paginator& pages() { return *m_paginator; }
     // The font text is set in, at the device's size, and the width of "N: " for the last line.
     const QFont& font() const { return m_font; }
@@ -79,6 +84,7 @@ private:
     QFont m_styledFonts[16];
     bool m_styledReady[16] = {};
     double m_ascent = 0;
+    double m_dpiX = 96, m_dpiY = 96;
     double m_numberWidth = 0;
     QColor m_paper, m_text;
     std::vector<Look> m_looks;
