@@ -32,6 +32,8 @@ void PagePreview::updatePreview()
 {
     m_counter.stop();
     if (m_engine) {
+        // A short document is counted at once, so its count shows with the first page.
+        m_engine->pages().runUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
         m_engine->pages().reach(m_page);
         m_page = std::min(m_page, m_engine->pages().knownPages() - 1);
         if (!m_engine->pages().finished()) m_counter.start();

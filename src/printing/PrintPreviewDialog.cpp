@@ -96,6 +96,7 @@ PrintPreviewDialog::PrintPreviewDialog(PrintEngine& engine, QWidget* parent)
     : QDialog(parent), m_engine(engine)
 {
     setObjectName(QStringLiteral("PrintPreviewDlg"));
+    setProperty("translationSection", QStringLiteral("PrintPreviewDlg"));
     setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     setWindowState(Qt::WindowMaximized);

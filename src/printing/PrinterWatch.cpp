@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace printing {
@@ -62,6 +63,27 @@ bool PrinterWatch::available() const
 bool PrinterWatch::systemHasPrinter()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool PrinterWatch::hasPrinterWithin(std::chrono::milliseconds limit, std::function<bool()> query)
+{
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<bool> found;
+    };
+    auto answer = std::make_shared<Answer>();
+    // Detached, holding its own share of the answer: a query that hangs is left to end with
+    // the process.
+    std::thread([answer, query = std::move(query)] {
+        const bool found = query();
+        const std::lock_guard lock(answer->mutex);
+        answer->found = found;
+        answer->done.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->mutex);
+    answer->done.wait_for(lock, limit, [&] { return answer->found.has_value(); });
+    return answer->found.value_or(false);
 }
 
 }  // namespace printing

@@ -19,6 +19,10 @@ public:
     bool available() const;
 
     static bool systemHasPrinter();  // the real query
+    // The query asked now rather than the worker's last answer, waiting at most `limit`: a
+    // print server that does not answer counts as no printer.
+    static bool hasPrinterWithin(std::chrono::milliseconds limit,
+                                 std::function<bool()> query = &PrinterWatch::systemHasPrinter);
 
 private:
     struct Shared;

@@ -36,3 +36,15 @@ TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_GT(calls.load(), 1);
 }
+
+TEST(PrinterWatch, AskingNowWaitsABoundedTime)
+{
+    EXPECT_TRUE(printing::PrinterWatch::hasPrinterWithin(1s, [] { return true; }));
+    EXPECT_FALSE(printing::PrinterWatch::hasPrinterWithin(1s, [] { return false; }));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(printing::PrinterWatch::hasPrinterWithin(50ms, [] {
+        std::this_thread::sleep_for(2s);
+        return true;
+    })) << "a server that does not answer counts as no printer";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
