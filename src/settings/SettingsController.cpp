@@ -12,6 +12,7 @@
 #include "app/services/WindowServices.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/EditorSettings.h"
+#include "settings/Screens.h"
 #include "settings/Settings.h"
 #include "shell/RecentFiles.h"
 
@@ -39,7 +40,7 @@ void SettingsController::loadSettings()
     Settings& s = current();
     const Location where = locateSettingsFile(m_window.programFolder());
     m_portable = where.portable;
-    loadSettingsFile(where.path, s, m_lists, workArea());
+    loadSettingsFile(where.path, s, m_lists, currentDesktop());
     // The capacity comes before the entries, so a list longer than ten comes back whole.
     shell::RecentFiles& recent = m_window.recentFiles();
     recent.setCapacity(s.recent);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "settings/Settings.h"
+#include "settings/WindowPlacement.h"
 
 namespace platform {
 class IniFile;
@@ -39,21 +40,25 @@ struct Lists {
     QStringList recent;  // newest first, as RecentFiles::files()
 };
 
-// Every key into the record, in the load order, each with its default. left and top default
-// to the window centred on workArea (from the width and height just read). The one-byte
-// values keep their low 8 bits; an enumeration value outside its range gives the default.
-void readSettings(const platform::IniFile& ini, Settings& s, QRect workArea);
+// Every key into the record, each bounded by the field table: a missing, unparsable or out of
+// range value gives the default. The window keeps to the desktop: a size past every screen
+// gives the default size, a missing position centres it on the primary screen, and so does
+// a position that leaves too little of it on every screen.
+void readSettings(const platform::IniFile& ini, Settings& s, const Desktop& desktop);
 
 // The non-empty entries of searchhistory / replacehistory below their count, in key order,
 // as one text of lines each followed by CR LF; nullopt when count is not above 0 (the
 // history then stays as it is).
 std::optional<QString> readHistory(const platform::IniFile& ini, const QString& section);
-// recenthistory keys 0 .. count-1 in key order (a missing key reads as empty).
-QStringList readRecent(const platform::IniFile& ini);
+// The recent list as adding recenthistory keys count-1 down to 0 to a list of this capacity
+// leaves it: newest first, at most capacity names, no empty name and no repeat (compared
+// without regard to case).
+QStringList readRecent(const platform::IniFile& ini, int capacity);
 
-// The written keys of every section in the file's order, read-only keys skipped. With
-// normalPlacement false (the window is maximized or minimized) only wndpos/maximized is
-// written and the four position keys keep what the file holds.
+// The written keys of every section in the file's order, read-only keys skipped, and keys
+// whose text already reads as the record's value left as they are. With normalPlacement
+// false (the window is maximized or minimized) only wndpos/maximized is written and the four
+// position keys keep what the file holds.
 void writeSettings(platform::IniFile& ini, const Settings& s, bool normalPlacement);
 // Empties the section, then count and one key per line of text (CR, LF or CR LF ends a line).
 void writeHistory(platform::IniFile& ini, const QString& section, const QString& text);
@@ -63,7 +68,7 @@ void writeRecent(platform::IniFile& ini, const QStringList& entries);
 // One whole load: both files read, record and lists filled. lists.search and lists.replace
 // change only when the file holds such a history. A file that cannot be read counts as
 // missing (every default); *error, when given, then says why.
-void loadSettingsFile(const QString& path, Settings& s, Lists& lists, QRect workArea,
+void loadSettingsFile(const QString& path, Settings& s, Lists& lists, const Desktop& desktop,
                       QString* error = nullptr);
 // One whole save: the file as it is (unknown and read-only keys kept), every written key
 // replaced, then written as one file through a temporary file and a rename. False with the

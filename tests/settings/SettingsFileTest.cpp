@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/ini/IniFile.h"
+#include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "support/TestUtil.h"
 
@@ -29,16 +30,6 @@ Settings read(const QByteArray& bytes, QRect area = kArea)
     return s;
 }
 
-// One key as the test sees it: how to read it back from the record, as text.
-struct Key {
-    const char* section;
-    const char* key;
-    const char* byDefault;  // the record's value without a file
-    std::function<QString(const Settings&)> get;
-    bool readOnly = false;
-    const char* expr = "";  // how get reads it: b(...) boolean, n(...) number, f(...) float, else text
-};
-
 QString b(bool v)
 {
     return v ? u"1"_s : u"0"_s;
@@ -52,145 +43,113 @@ QString f(double v)
     return QString::number(v, 'g', 15);
 }
 
-#define K(sec, key, def, expr)                                              \
-    Key                                                                     \
-    {                                                                       \
-        sec, key, def, [](const Settings& s) { return expr; }, false, #expr \
-    }
-#define RO(sec, key, def, expr)                                            \
-    Key                                                                    \
-    {                                                                      \
-        sec, key, def, [](const Settings& s) { return expr; }, true, #expr \
-    }
+using settings::Field;
+using settings::Kind;
+using settings::Value;
 
-// Every key of the file, in the order of its tables.
-const std::vector<Key>& allKeys()
+QString where(const Field& field)
 {
-    static const std::vector<Key> keys = {
-        K("wndpos", "height", "450", n(s.wndpos.height)),
-        K("wndpos", "left", "660", n(s.wndpos.left)),
-        K("wndpos", "top", "315", n(s.wndpos.top)),
-        K("wndpos", "width", "600", n(s.wndpos.width)),
-        K("wndpos", "maximized", "0", b(s.wndpos.maximized)),
-        K("general", "acceptdrag", "1", b(s.acceptdrag)),
-        K("general", "activelinehighlight", "1", b(s.activelinehighlight)),
-        K("general", "pasteaftercaret", "0", b(s.pasteaftercaret)),
-        K("general", "scandropfolders", "1", b(s.scandropfolders)),
-        K("general", "scansubfolders", "1", b(s.scansubfolders)),
-        K("general", "statusbar", "1", b(s.statusbar)),
-        K("general", "synhighlight", "0", b(s.synhighlight)),
-        K("general", "hidetotray", "0", b(s.hidetotray)),
-        K("general", "recent", "10", n(s.recent)),
-        K("general", "language", "", s.language),
-        K("editor", "insertmode", "1", b(s.insertmode)),
-        K("editor", "readonly", "0", b(s.readonly)),
-        K("editor", "scrollhintformat", "1", b(s.scrollhintformat)),
-        K("editor", "wordwrap", "0", b(s.wordwrap)),
-        K("editor", "insertcaret", "0", n(s.insertcaret)),
-        K("editor", "overwritecaret", "3", n(s.overwritecaret)),
-        K("editor", "selectionmode", "0", n(s.selectionmode)),
-        K("editor", "extralinespacing", "0", n(s.extralinespacing)),
-        K("editor", "maxscrollwidth", "1024", n(s.maxscrollwidth)),
-        K("editor", "maxundo", "1024", n(s.maxundo)),
-        K("editor", "options", "74007962", n(s.options)),
-        K("editor", "rightedge", "80", n(s.rightedge)),
-        K("editor", "tabwidth", "8", n(s.tabwidth)),
-        RO("editor", "activelinecolor", "-16777192", n(s.activelinecolor)),
-        RO("editor", "color", "-16777211", n(s.color)),
-        RO("editor", "rightedgecolor", "12632256", n(s.rightedgecolor)),
-        RO("editor", "scrollhintcolor", "-16777192", n(s.scrollhintcolor)),
-        RO("editor", "selback", "-16777203", n(s.selback)),
-        RO("editor", "selfore", "-16777202", n(s.selfore)),
-        K("font", "charset", "1", n(s.font.charset)),
-        K("font", "pitch", "0", n(s.font.pitch)),
-        K("font", "style", "0", n(s.font.style)),
-        K("font", "color", "-16777208", n(s.font.color)),
-        K("font", "height", "-13", n(s.font.height)),
-        K("font", "orientation", "0", n(s.font.orientation)),
-        K("font", "size", "10", n(s.font.size)),
-        K("font", "name", "Courier New", s.font.name),
-        K("gutter", "autosize", "1", b(s.gutter.autosize)),
-        K("gutter", "gradient", "1", b(s.gutter.gradient)),
-        K("gutter", "leadingzeros", "0", b(s.gutter.leadingzeros)),
-        K("gutter", "showlinenumbers", "1", b(s.gutter.showlinenumbers)),
-        K("gutter", "usefontstyle", "1", b(s.gutter.usefontstyle)),
-        K("gutter", "visible", "1", b(s.gutter.visible)),
-        K("gutter", "zerostart", "0", b(s.gutter.zerostart)),
-        K("gutter", "digitcount", "4", n(s.gutter.digitcount)),
-        K("gutter", "gradientsteps", "48", n(s.gutter.gradientsteps)),
-        K("gutter", "linenumberstart", "1", n(s.gutter.linenumberstart)),
-        RO("gutter", "borderstyle", "1", n(s.gutter.borderstyle)),
-        RO("gutter", "bordercolor", "-16777211", n(s.gutter.bordercolor)),
-        RO("gutter", "color", "-16777201", n(s.gutter.color)),
-        RO("gutter", "gradientendcolor", "-16777201", n(s.gutter.gradientendcolor)),
-        RO("gutter", "gradientstartcolor", "-16777211", n(s.gutter.gradientstartcolor)),
-        RO("gutter", "width", "30", n(s.gutter.width)),
-        RO("gutterfont", "charset", "1", n(s.gutterfont.charset)),
-        RO("gutterfont", "pitch", "0", n(s.gutterfont.pitch)),
-        RO("gutterfont", "style", "0", n(s.gutterfont.style)),
-        RO("gutterfont", "color", "0", n(s.gutterfont.color)),
-        RO("gutterfont", "height", "-11", n(s.gutterfont.height)),
-        RO("gutterfont", "orientation", "0", n(s.gutterfont.orientation)),
-        RO("gutterfont", "size", "8", n(s.gutterfont.size)),
-        RO("gutterfont", "name", "Courier New", s.gutterfont.name),
-        K("print", "colors", "1", b(s.print.colors)),
-        K("print", "highlight", "1", b(s.print.highlight)),
-        K("print", "linenumbers", "0", b(s.print.linenumbers)),
-        RO("print", "numbersinmargin", "0", b(s.print.numbersinmargin)),
-        K("printmargins", "bottom", "10", f(s.printmargins.bottom)),
-        K("printmargins", "left", "10", f(s.printmargins.left)),
-        K("printmargins", "right", "10", f(s.printmargins.right)),
-        K("printmargins", "top", "10", f(s.printmargins.top)),
-        K("wrapglyph", "color", "16777215", n(s.wrapglyph.color)),
-        K("wrapglyph", "copies", "1", n(s.wrapglyph.copies)),
-        RO("wrapglyph", "visible", "1", b(s.wrapglyph.visible)),
-        RO("wrapglyph", "maskcolor", "536870911", n(s.wrapglyph.maskcolor)),
-    };
-    return keys;
+    return QString::fromLatin1(field.section) + u'/' + QString::fromLatin1(field.key);
+}
+
+// The value a field has on kArea without a file: its default, the window centred.
+Value expectedDefault(const Field& field)
+{
+    if (field.placement == Field::Placement::Left) return qint32(660);
+    if (field.placement == Field::Placement::Top) return qint32(315);
+    return field.defaultValue();
+}
+
+TEST(SettingsFields, MatchTheReferenceTable)
+{
+    // Every key's kind, default, accepted range, read-only mark and dialog control.
+    const QString path = QStringLiteral(NORVANE_TEST_DATA "/data/fields.txt");
+    const QByteArray expected = testutil::readFile(path);
+    const QByteArray actual = settings::describeFields().toUtf8();
+    if (expected != actual) testutil::writeFile(path + u".new"_s, actual);
+    EXPECT_BYTES_EQ(expected, actual);
+}
+
+TEST(SettingsFields, EachKeyOnceAndEveryDialogControlOnce)
+{
+    QSet<QString> keys, controls;
+    for (const Field& field : settings::settingsFields()) {
+        EXPECT_FALSE(keys.contains(where(field).toLower())) << where(field).toStdString();
+        keys.insert(where(field).toLower());
+        if (field.control) {
+            EXPECT_FALSE(controls.contains(QString::fromLatin1(field.control))) << field.control;
+            controls.insert(QString::fromLatin1(field.control));
+        }
+        EXPECT_EQ(
+            settings::findField(QString::fromLatin1(field.section).toUpper(), QString::fromLatin1(field.key)),
+            &field);
+    }
+    EXPECT_EQ(controls.size(), 19 + 9 + 4);
 }
 
 TEST(SettingsDefaults, EveryKeyWithoutAFileAndWithAnEmptyValue)
 {
     const Settings none = read("");
-    for (const Key& k : allKeys()) {
-        EXPECT_EQ(k.get(none).toStdString(), k.byDefault) << k.section << "/" << k.key << " without a file";
-        // An empty value does not parse, except for strings, where it is the value.
-        const Settings empty = read("[" + QByteArray(k.section) + "]\r\n" + k.key + "=\r\n");
-        const bool isString = QByteArrayView(k.key) == "name" || QByteArrayView(k.key) == "language";
-        EXPECT_EQ(k.get(empty).toStdString(), isString ? "" : k.byDefault)
-            << k.section << "/" << k.key << " empty";
+    Settings record;
+    record.wndpos.left = 660;
+    record.wndpos.top = 315;
+    EXPECT_TRUE(none == record) << "a new record holds the defaults, the window aside";
+    for (const Field& field : settings::settingsFields()) {
+        EXPECT_EQ(field.get(none), expectedDefault(field)) << where(field).toStdString() << " without a file";
+        // An empty value does not parse, except for text, where it is the value.
+        const Settings empty = read("[" + QByteArray(field.section) + "]\r\n" + field.key + "=\r\n");
+        EXPECT_EQ(field.get(empty), field.kind == Kind::Text ? Value(QString()) : expectedDefault(field))
+            << where(field).toStdString() << " empty";
     }
+}
+
+// A value of the field's kind, inside its range and different from its default.
+Value otherValue(const Field& field, int i)
+{
+    const Value d = field.defaultValue();
+    switch (field.kind) {
+        case Kind::Boolean:
+            return !std::get<bool>(d);
+        case Kind::Text:
+            return u"v"_s + QString::number(i);
+        case Kind::Real:
+            return std::get<double>(d) + 1.5;
+        case Kind::Colour:
+            return settings::rgb(i, 2, 3);
+        case Kind::Style:
+            return qint32(std::get<qint32>(d) ^ settings::fsItalic);
+        default: {
+            const qint32 v = std::get<qint32>(d);
+            return qint32(v < field.high ? v + 1 : v - 1);
+        }
+    }
+}
+
+QString textOf(const Value& v)
+{
+    if (const auto* t = std::get_if<QString>(&v)) return *t;
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? u"1"_s : u"0"_s;
+    if (const auto* r = std::get_if<double>(&v)) return f(*r);
+    return n(std::get<qint32>(v));
 }
 
 TEST(SettingsDefaults, EveryKeyIsReadFromItsOwnSection)
 {
-    // Every key gets a value of its own (booleans alternate); each must land in its own field.
-    const QSet<QByteArray> enums = {"insertcaret", "overwritecaret", "selectionmode",
-                                    "borderstyle", "pitch",          "style"};
-    auto valueOf = [&](const Key& k, int i) -> QString {
-        const QByteArrayView e(k.expr);
-        if (e.startsWith("b(")) return b(i % 2);
-        if (e.startsWith("n(") || e.startsWith("f(")) return QString::number(100 + i);
-        return u"v"_s + QString::number(i);
-    };
+    // Every key gets a value of its own; each must land in its own field.
     QByteArray file;
     QByteArray section;
     int i = 0;
-    for (const Key& k : allKeys()) {
-        if (section != k.section) {
-            section = k.section;
+    for (const Field& field : settings::settingsFields()) {
+        if (section != field.section) {
+            section = field.section;
             file += "[" + section + "]\r\n";
         }
-        ++i;
-        if (!enums.contains(k.key)) file += QByteArray(k.key) + "=" + valueOf(k, i).toUtf8() + "\r\n";
+        file += QByteArray(field.key) + "=" + textOf(otherValue(field, ++i)).toUtf8() + "\r\n";
     }
     const Settings s = read(file);
     i = 0;
-    for (const Key& k : allKeys()) {
-        ++i;
-        if (enums.contains(k.key)) continue;
-        EXPECT_EQ(k.get(s).toStdString(), valueOf(k, i).toStdString()) << k.section << "/" << k.key;
-    }
+    for (const Field& field : settings::settingsFields())
+        EXPECT_EQ(field.get(s), otherValue(field, ++i)) << where(field).toStdString();
 }
 
 TEST(SettingsDefaults, WindowCentredOnTheWorkAreaHalvesToEven)
@@ -308,9 +267,10 @@ TEST(SettingsWrite, FreshSaveMatchesTheReferenceFile)
 TEST(SettingsWrite, FreshSaveHoldsNoReadOnlyKeyAndEveryOtherKey)
 {
     const IniFile saved = IniFile::fromBytes(freshSave(read("")));
-    for (const Key& k : allKeys())
-        EXPECT_EQ(saved.valueExists(QString::fromLatin1(k.section), QString::fromLatin1(k.key)), !k.readOnly)
-            << k.section << "/" << k.key;
+    for (const Field& field : settings::settingsFields())
+        EXPECT_EQ(saved.valueExists(QString::fromLatin1(field.section), QString::fromLatin1(field.key)),
+                  !field.readOnly)
+            << where(field).toStdString();
     EXPECT_EQ(saved.sections(), QStringList({u"wndpos"_s, u"general"_s, u"editor"_s, u"font"_s, u"gutter"_s,
                                              u"print"_s, u"printmargins"_s, u"wrapglyph"_s,
                                              u"searchhistory"_s, u"replacehistory"_s, u"recenthistory"_s}));
@@ -446,12 +406,40 @@ TEST(SettingsLists, RecentCountTwoOfFiveKeysLoadsTwoAndKeepsTheRest)
 {
     IniFile ini =
         IniFile::fromBytes("[recenthistory]\r\ncount=2\r\n0=/a\r\n1=/b\r\n2=/c\r\n3=/d\r\n4=/e\r\n");
-    EXPECT_EQ(settings::readRecent(ini), QStringList({u"/a"_s, u"/b"_s}));
+    EXPECT_EQ(settings::readRecent(ini, 10), QStringList({u"/a"_s, u"/b"_s}));
     settings::writeRecent(ini, {u"/new"_s, u"/a"_s});
     EXPECT_EQ(ini.readString(u"recenthistory"_s, u"0"_s, {}).toStdString(), "/new");
     EXPECT_EQ(ini.readString(u"recenthistory"_s, u"4"_s, {}).toStdString(), "/e");  // not erased
-    EXPECT_EQ(settings::readRecent(IniFile::fromBytes("[recenthistory]\r\ncount=3\r\n2=/z\r\n")),
-              QStringList({u""_s, u""_s, u"/z"_s}));
+}
+
+TEST(SettingsLists, RecentListAsAddingTheKeysLastToFirstLeavesIt)
+{
+    struct Case {
+        const char* name;
+        QByteArray keys;
+        int capacity;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"missing keys below count are no entries", "count=3\r\n2=/z\r\n", 10, {u"/z"_s}},
+        {"a repeat keeps the place of its last key",
+         "count=3\r\n0=/a\r\n1=/b\r\n2=/A\r\n",
+         10,
+         {u"/b"_s, u"/A"_s}},
+        {"the capacity keeps the newest", "count=3\r\n0=/a\r\n1=/b\r\n2=/c\r\n", 2, {u"/a"_s, u"/b"_s}},
+        {"a name dropped past the capacity comes back from a lower key",
+         "count=4\r\n0=/a\r\n1=/b\r\n2=/c\r\n3=/a\r\n",
+         2,
+         {u"/a"_s, u"/b"_s}},
+        {"a huge count costs only the keys there",
+         "count=2147483647\r\n2000000000=/far\r\n",
+         2147483647,
+         {u"/far"_s}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settings::readRecent(IniFile::fromBytes("[recenthistory]\r\n" + c.keys), c.capacity),
+                  c.expected)
+            << c.name;
 }
 
 // --- where the file lives ---

@@ -1,78 +1,49 @@
 #include "settings/dialog/SettingsDlgValues.h"
 
-#include <limits>
+#include "settings/SettingsFields.h"
 
 namespace settings::dialog {
 namespace {
 
-template <typename T>
-using Field = T& (*)(Settings&);
-
-// Chk1 … Chk19, in property order.
-constexpr std::array<Field<bool>, kCheckCount> kChecks = {
-    [](Settings& s) -> bool& { return s.readonly; },
-    [](Settings& s) -> bool& { return s.gutter.usefontstyle; },
-    [](Settings& s) -> bool& { return s.gutter.gradient; },
-    [](Settings& s) -> bool& { return s.pasteaftercaret; },
-    [](Settings& s) -> bool& { return s.scandropfolders; },
-    [](Settings& s) -> bool& { return s.scansubfolders; },
-    [](Settings& s) -> bool& { return s.hidetotray; },
-    [](Settings& s) -> bool& { return s.statusbar; },
-    [](Settings& s) -> bool& { return s.gutter.visible; },
-    [](Settings& s) -> bool& { return s.wordwrap; },
-    [](Settings& s) -> bool& { return s.gutter.autosize; },
-    [](Settings& s) -> bool& { return s.gutter.leadingzeros; },
-    [](Settings& s) -> bool& { return s.gutter.showlinenumbers; },
-    [](Settings& s) -> bool& { return s.gutter.zerostart; },
-    [](Settings& s) -> bool& { return s.synhighlight; },
-    [](Settings& s) -> bool& { return s.print.colors; },
-    [](Settings& s) -> bool& { return s.print.highlight; },
-    [](Settings& s) -> bool& { return s.print.linenumbers; },
-    [](Settings& s) -> bool& { return s.activelinehighlight; },
+enum class Control { Check, Spin, List };
+struct Prefix {
+    const char* text;
+    Control control;
 };
+constexpr Prefix kPrefixes[] = {{"Chk", Control::Check}, {"Spn", Control::Spin}, {"Cmb", Control::List}};
 
-// Spn1 … Spn9.
-constexpr std::array<Field<int>, kSpinCount> kSpins = {
-    [](Settings& s) -> int& { return s.recent; },
-    [](Settings& s) -> int& { return s.maxscrollwidth; },
-    [](Settings& s) -> int& { return s.maxundo; },
-    [](Settings& s) -> int& { return s.rightedge; },
-    [](Settings& s) -> int& { return s.tabwidth; },
-    [](Settings& s) -> int& { return s.gutter.digitcount; },
-    [](Settings& s) -> int& { return s.gutter.linenumberstart; },
-    [](Settings& s) -> int& { return s.gutter.gradientsteps; },
-    [](Settings& s) -> int& { return s.extralinespacing; },
-};
+// The field table names the property that shows each key: visit(field, control, index).
+template <typename Visit>
+void forEachControl(Visit&& visit)
+{
+    for (const Field& f : settingsFields())
+        for (const Prefix& p : kPrefixes)
+            if (const int n = f.controlNumber(p.text)) visit(f, p.control, std::size_t(n - 1));
+}
 
-// Cmb1 … Cmb4: the list position is the enumeration value; the scroll hint format is
-// stored as a boolean (true: top to bottom).
-struct ComboField {
-    int (*get)(const Settings&);
-    void (*set)(Settings&, int);
-};
-constexpr std::array<ComboField, kComboCount> kCombos = {{
-    {[](const Settings& s) { return s.insertcaret; }, [](Settings& s, int p) { s.insertcaret = p; }},
-    {[](const Settings& s) { return s.overwritecaret; }, [](Settings& s, int p) { s.overwritecaret = p; }},
-    {[](const Settings& s) { return s.scrollhintformat ? 1 : 0; },
-     [](Settings& s, int p) { s.scrollhintformat = p != 0; }},
-    {[](const Settings& s) { return s.selectionmode; }, [](Settings& s, int p) { s.selectionmode = p; }},
-}};
+// A list's position is the enumeration value; Cmb3 shows a boolean (0 top line only, 1 top
+// to bottom).
+int position(const Value& v)
+{
+    return std::holds_alternative<bool>(v) ? int(std::get<bool>(v)) : std::get<qint32>(v);
+}
+Value fromPosition(const Value& like, int p)
+{
+    return std::holds_alternative<bool>(like) ? Value(p != 0) : Value(qint32(p));
+}
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
+std::array<SpinRange, kSpinCount> spinRanges()
+{
+    std::array<SpinRange, kSpinCount> out{};
+    forEachControl([&](const Field& f, Control c, std::size_t i) {
+        if (c == Control::Spin) out[i] = {int(f.low), int(f.high)};
+    });
+    return out;
+}
 
 }  // namespace
 
-const std::array<SpinRange, kSpinCount> kSpinRanges = {{
-    {1, kMaxInt},                                // recent files capacity
-    {1, kMaxInt},                                // maximum scroll width
-    {0, kMaxInt},                                // undo limit
-    {std::numeric_limits<int>::min(), kMaxInt},  // right edge: 0 and below draw no line
-    {1, 256},                                    // tab width
-    {2, kMaxInt},                                // digit count
-    {0, kMaxInt},                                // line number start
-    {2, kMaxInt},                                // gradient steps
-    {0, kMaxInt},                                // extra line spacing
-}};
+const std::array<SpinRange, kSpinCount> kSpinRanges = spinRanges();
 
 const std::array<const char*, kEditorOptionCount> kOptionCaptions = {
     "Alt Sets Column Mode",
@@ -104,22 +75,26 @@ const std::array<const char*, kEditorOptionCount> kOptionCaptions = {
     "Trim Trailing Spaces",
 };
 
-Values valuesFromRecord(const Settings& record)
+Values valuesFromRecord(const Settings& s)
 {
-    Settings s = record;  // the accessors hand out references into a record they may change
     Values v;
-    for (int i = 0; i < kCheckCount; ++i) v.chk[i] = kChecks[i](s);
-    for (int i = 0; i < kSpinCount; ++i) v.spn[i] = kSpins[i](s);
-    for (int i = 0; i < kComboCount; ++i) v.cmb[i] = kCombos[i].get(s);
+    forEachControl([&](const Field& f, Control c, std::size_t i) {
+        const Value value = f.get(s);
+        if (c == Control::Check) v.chk[i] = std::get<bool>(value);
+        if (c == Control::Spin) v.spn[i] = std::get<qint32>(value);
+        if (c == Control::List) v.cmb[i] = position(value);
+    });
     v.options = s.options & kAllEditorOptions;
     return v;
 }
 
 void valuesToRecord(const Values& v, Settings& s)
 {
-    for (int i = 0; i < kCheckCount; ++i) kChecks[i](s) = v.chk[i];
-    for (int i = 0; i < kSpinCount; ++i) kSpins[i](s) = v.spn[i];
-    for (int i = 0; i < kComboCount; ++i) kCombos[i].set(s, v.cmb[i]);
+    forEachControl([&](const Field& f, Control c, std::size_t i) {
+        if (c == Control::Check) f.set(s, v.chk[i]);
+        if (c == Control::Spin) f.set(s, qint32(v.spn[i]));
+        if (c == Control::List) f.set(s, fromPosition(f.get(s), v.cmb[i]));
+    });
     s.options = v.options & kAllEditorOptions;
     s.acceptdrag = (s.options & OptionBit(eoDropFiles)) == 0;
 }
