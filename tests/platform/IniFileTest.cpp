@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QStringEncoder>
@@ -315,6 +316,11 @@ TEST(IniFileDisk, LoadAndSave)
     IniFile folder(tmp.path());
     EXPECT_FALSE(folder.load(&error));
     EXPECT_EQ(s(error), "Is a directory");
+    // A pipe in the settings file's place must not hold up start-up.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.filePath(u"pipe.ini"_s)).constData(), 0600), 0);
+    IniFile pipe(tmp.filePath(u"pipe.ini"_s));
+    EXPECT_FALSE(pipe.load(&error));
+    EXPECT_EQ(s(error), "It is a named pipe, not a regular file.");
     IniFile nowhere(tmp.filePath(u"missing/norvane.ini"_s));
     nowhere.writeBool(u"a"_s, u"b"_s, true);
     EXPECT_FALSE(nowhere.save(&error));

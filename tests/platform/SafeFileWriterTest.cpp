@@ -431,6 +431,12 @@ TEST_F(SafeFileWriterTest, AnInterruptedInPlaceSaveLeavesABackupThatIsOfferedAnd
         EXPECT_BYTES_EQ(old, readFile(c.file + u"2"_s));
         EXPECT_TRUE(platform::interruptedSaveBackup(c.file).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(backup));
+
+        // Left alone, the copy goes with the next save that makes the file whole, by any route.
+        interruptInPlaceSave(c.file, torn);
+        ASSERT_TRUE(QFile::remove(c.file + u"2"_s));  // now the usual rename route
+        ASSERT_TRUE(writeFileSafely(c.file, "whole", &error)) << error.toStdString();
+        EXPECT_TRUE(platform::interruptedSaveBackup(c.file).isEmpty());
     }
     EXPECT_TRUE(leftovers(m_dir).isEmpty());
     EXPECT_TRUE(leftovers(state + u"/norvane"_s).isEmpty());

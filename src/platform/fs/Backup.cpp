@@ -47,12 +47,6 @@ int makeFolders(const QByteArray& dir)
     return 0;
 }
 
-bool ours(const QByteArray& path)
-{
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 QByteArray resolved(const QString& path)
 {
     QByteArray target;
@@ -116,6 +110,12 @@ int copyBack(const QByteArray& backupPath, int fd)
     return 0;
 }
 
+bool isOurs(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 void remove(const QByteArray& backupPath)
 {
     if (backupPath.isEmpty()) return;
@@ -130,7 +130,7 @@ QString interruptedSaveBackup(const QString& path)
     const QByteArray target = resolved(path);
     if (target.isEmpty()) return {};
     for (const QByteArray& candidate : backup::candidates(target))
-        if (ours(candidate)) return pathFromBytes(candidate);
+        if (backup::isOurs(candidate)) return pathFromBytes(candidate);
     return {};
 }
 

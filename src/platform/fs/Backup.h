@@ -30,6 +30,7 @@ int make(int source, const QByteArray& target, QByteArray& out);
 int copyBack(const QByteArray& backupPath, int fd);
 
 void remove(const QByteArray& backupPath);  // unlinks it and syncs its folder
+bool isOurs(const QByteArray& backupPath);  // a regular file that belongs to us
 
 }  // namespace backup
 }  // namespace platform

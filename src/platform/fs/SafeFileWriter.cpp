@@ -222,6 +222,7 @@ bool SafeFileWriter::commitReplace()
     if (::fsync(m_temp.fd()) != 0) return fail(errno);
     if (const int e = m_temp.publish()) return fail(e);
     m_done = true;
+    if (m_exists) removeBackups();
     // The new bytes are in place; a folder that will not sync means the save is not durable.
     if (const int e = syncFolder(m_dir)) {
         m_failed = true;
@@ -241,10 +242,17 @@ bool SafeFileWriter::commitInPlace()
     if (m_old.st_uid == ::geteuid()) (void)::fchmod(m_fd, m_old.st_mode & 07777);
     m_done = true;
     // The backup goes while the lock is held, so whoever waits for it never sees it.
-    backup::remove(m_backupPath);
+    removeBackups();
     m_backupPath.clear();
     ::close(std::exchange(m_fd, -1));
     return true;
+}
+
+void SafeFileWriter::removeBackups()
+{
+    // Ours, and any copy an earlier interrupted save left: the file is whole again.
+    for (const QByteArray& copy : backup::candidates(m_target))
+        if (backup::isOurs(copy)) backup::remove(copy);
 }
 
 void SafeFileWriter::cancel()

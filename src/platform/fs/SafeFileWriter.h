@@ -52,6 +52,7 @@ private:
     bool copyMetadata();
     bool commitReplace();
     bool commitInPlace();
+    void removeBackups();
     int fd() const;
 
     QString m_path;
