@@ -7,6 +7,13 @@ namespace app {
 CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
                              const std::function<bool(const QString&)>& fileExists)
 {
+    return parseCommandLine(
+        args, [printerAvailable] { return printerAvailable; }, fileExists);
+}
+
+CommandLine parseCommandLine(const QStringList& args, const std::function<bool()>& printerAvailable,
+                             const std::function<bool(const QString&)>& fileExists)
+{
     CommandLine cl;
     QString lastCandidate;
     bool anyCandidate = false;
@@ -15,7 +22,7 @@ CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
         if (a == QLatin1String("/n"))
             cl.create = true;
         else if (a == QLatin1String("/p"))
-            cl.print = cl.print || printerAvailable;
+            cl.print = cl.print || printerAvailable();
         else if (a == QLatin1String("/c"))
             cl.paste = true;
         else if (a == QLatin1String("/q"))

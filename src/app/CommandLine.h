@@ -22,6 +22,9 @@ struct CommandLine {
 // names from the current folder).
 CommandLine parseCommandLine(const QStringList& args, bool printerAvailable,
                              const std::function<bool(const QString&)>& fileExists);
+// The same, with the printer question asked when "/p" is read, and only then.
+CommandLine parseCommandLine(const QStringList& args, const std::function<bool()>& printerAvailable,
+                             const std::function<bool(const QString&)>& fileExists);
 
 // The program's arguments, byte for byte: a name that is not valid UTF-8 still names that
 // very file (platform/fs/PathBytes.h). argv[0], the program itself, is left out.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdio>
 
 #include "about/AboutDialog.h"
 #include "app/Caption.h"
@@ -20,6 +21,7 @@
 #include "editing/EditController.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/fs/PathBytes.h"
+#include "printing/PrintController.h"
 #include "printing/PrinterWatch.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
@@ -41,13 +43,14 @@ bool isFile(const QString& name)
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<Prompter> prompter)
+MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()> printerQuery)
     : m_editor(new platform::TSynEdit(this)),
       m_statusBar(new StatusBar({100, 80, 100, 120}, this)),
       m_recent(std::make_unique<shell::RecentFiles>()),
       m_prompter(prompter ? std::move(prompter) : std::make_unique<WindowPrompter>(*this)),
       m_commands(new CommandTable(*this)),
-      m_printers(std::make_unique<printing::PrinterWatch>(&printing::PrinterWatch::systemHasPrinter)),
+      m_printerQuery(printerQuery ? std::move(printerQuery) : &printing::PrinterWatch::systemHasPrinter),
+      m_printers(std::make_unique<printing::PrinterWatch>(m_printerQuery)),
       m_programFolder(QCoreApplication::applicationDirPath() + u'/')
 {
     setWindowTitle(QStringLiteral("Norvane"));
@@ -74,6 +77,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter)
     add<settings::ViewController>();
     add<shell::TrayController>();
     add<about::AboutController>();
+    add<printing::PrintController>();
     connect(m_files, &document::FileController::fileNameSettled, m_syntax,
             &syntax::SyntaxController::chooseLanguage);
     startTimers();
@@ -102,7 +106,11 @@ bool MainWindow::start(const QStringList& arguments)
 
 void MainWindow::runCommandLine(const QStringList& arguments)
 {
-    const CommandLine cl = parseCommandLine(arguments, hasPrinter(), &platform::pathExists);
+    // Asked when "/p" is read, with a time limit: at start-up the watch may not have answered.
+    const std::function<bool()> printerNow = [this] {
+        return printing::PrinterWatch::hasPrinterWithin(std::chrono::seconds(3), m_printerQuery);
+    };
+    const CommandLine cl = parseCommandLine(arguments, printerNow, &platform::pathExists);
     if (cl.unregister) {
         shell::removeAllFileAssociations(shell::DesktopPlaces::forCurrentUser());
         m_endRequested = true;
@@ -111,7 +119,9 @@ void MainWindow::runCommandLine(const QStringList& arguments)
     if (platform::pathExists(name)) {
         m_files->open(name, std::nullopt, 1);
         if (cl.print) {
-            m_commands->item(QStringLiteral("N7"))->trigger();
+            QString error;
+            if (!controller<printing::PrintController>()->printWithoutDialog(&error))
+                std::fprintf(stderr, "norvane: the document was not printed. %s\n", qPrintable(error));
             m_endRequested = true;
         }
     } else if (cl.create && !name.isEmpty()) {

@@ -3,6 +3,7 @@
 // timers and the controllers that own the commands. Controllers see it only through
 // WindowServices; this header is for main.cpp and the window's own tests.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,9 @@ class MainWindow : public QMainWindow, public WindowServices, private Translator
     Q_OBJECT
 public:
     // prompter answers the window's questions; none = real message boxes and dialogs.
-    explicit MainWindow(std::unique_ptr<Prompter> prompter = nullptr);
+    // printerQuery answers whether the system has a printer (tests pin it); none = ask CUPS.
+    explicit MainWindow(std::unique_ptr<Prompter> prompter = nullptr,
+                        std::function<bool()> printerQuery = {});
     ~MainWindow() override;
 
     // Reads and applies the settings, then carries out the command line. False when the
@@ -92,6 +95,7 @@ private:
     document::DocumentState m_document;
     std::unique_ptr<Prompter> m_prompter;
     CommandTable* m_commands;
+    std::function<bool()> m_printerQuery;
     std::unique_ptr<printing::PrinterWatch> m_printers;
     QString m_programFolder;
     bool m_endRequested = false;

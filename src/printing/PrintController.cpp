@@ -7,6 +7,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -34,7 +35,14 @@ void PrintController::bindCommands(app::Commands& commands)
 
 QPrinter& PrintController::printer()
 {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a default printer the system has chosen none: take the first it knows.
+        if (m_printer->printerName().isEmpty()) {
+            const QStringList names = QPrinterInfo::availablePrinterNames();
+            if (!names.isEmpty()) m_printer->setPrinterName(names.first());
+        }
+    }
     return *m_printer;
 }
 

@@ -115,6 +115,20 @@ TEST(CommandLine, Table)
     }
 }
 
+TEST(CommandLine, PrinterIsAskedOnlyWhenPrintIsRead)
+{
+    int asked = 0;
+    const auto printer = [&] {
+        ++asked;
+        return true;
+    };
+    const auto exists = [](const QString&) { return true; };
+    EXPECT_FALSE(app::parseCommandLine({"a.txt", "/q"}, printer, exists).print);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(app::parseCommandLine({"a.txt", "/P"}, printer, exists).print);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(CommandLine, BareNameMeansProgramFolder)
 {
     EXPECT_EQ(app::inProgramFolder("notes.txt", "/opt/norvane/"), "/opt/norvane/notes.txt");

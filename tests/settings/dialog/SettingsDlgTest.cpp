@@ -391,7 +391,8 @@ protected:
         auto fake = std::make_unique<testutil::FakePrompter>();
         prompts = fake.get();
         prompts->fallback = QMessageBox::Ok;
-        main = std::make_unique<app::MainWindow>(std::move(fake));
+        // No printer, whatever this machine has.
+        main = std::make_unique<app::MainWindow>(std::move(fake), [] { return false; });
         main->setProgramFolder(dir.path() + u'/');  // no profile.ini: the settings file lies here
         ASSERT_TRUE(main->start({}));
     }
