@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <functional>
@@ -284,14 +285,52 @@ TEST(IniFileEncoding, Utf16LeLatin1AndBom)
     EXPECT_BYTES_EQ("\xFF\xFE" + QByteArray(toUtf16(text + u"b=\u00FC\r\n"_s)), wide.toBytes())
         << "UTF-16 LE stays UTF-16 LE with its BOM";
 
-    IniFile latin = IniFile::fromBytes("[s]\r\nk=caf\xE9\r\n");
-    EXPECT_EQ(latin.readString(u"s"_s, u"k"_s, {}), u"caf\u00E9"_s) << "invalid UTF-8 read as Latin-1";
-    EXPECT_BYTES_EQ("[s]\r\nk=caf\xC3\xA9\r\n", latin.toBytes()) << "and written as UTF-8";
-
     const QByteArray bom = "\xEF\xBB\xBF[s]\r\nk=1\r\n";
     const IniFile utf8Bom = IniFile::fromBytes(bom);
     EXPECT_EQ(utf8Bom.readInteger(u"s"_s, u"k"_s, 0), 1) << "the BOM is not part of the first line";
     EXPECT_BYTES_EQ(bom, utf8Bom.toBytes());
+}
+
+TEST(IniFileEncoding, LinesOfAFileThatIsNotUtf8KeepTheirBytes)
+{
+    // Latin-1 in a file means a program wrote its 8-bit charset: each line is read as UTF-8
+    // where it is valid UTF-8, else byte by byte, and goes back the way it came.
+    struct Case {
+        const char* name;
+        QByteArray in;
+        std::function<void(IniFile&)> change;
+        QByteArray out;
+    };
+    const Case cases[] = {
+        {"untouched Latin-1 stays Latin-1", "[s]\r\nk=caf\xE9\r\n", [](IniFile&) {}, "[s]\r\nk=caf\xE9\r\n"},
+        {"a UTF-8 line beside a Latin-1 one keeps its bytes", "[s]\r\na=\xE9\r\nb=\xC3\xA9\r\n",
+         [](IniFile&) {}, "[s]\r\na=\xE9\r\nb=\xC3\xA9\r\n"},
+        {"a value written again goes back in Latin-1", "[s]\r\nk=caf\xE9\r\n",
+         [](IniFile& i) { i.writeString(u"s"_s, u"k"_s, i.readString(u"s"_s, u"k"_s, {})); },
+         "[s]\r\nk=caf\xE9\r\n"},
+        {"a character past Latin-1 goes in UTF-8", "[s]\r\nk=\xE9\r\n",
+         [](IniFile& i) { i.writeString(u"s"_s, u"n"_s, u"\u20AC"_s); },
+         "[s]\r\nk=\xE9\r\nn=\xE2\x82\xAC\r\n"},
+        {"Latin-1 that would read as UTF-8 goes in UTF-8", "[s]\r\nk=\xE9\r\n",
+         [](IniFile& i) { i.writeString(u"s"_s, u"n"_s, u"\u00C3\u00A9"_s); },
+         "[s]\r\nk=\xE9\r\nn=\xC3\x83\xC2\xA9\r\n"},
+        {"a sequence cut off at the end is no UTF-8", "[s]\r\nk=\xE9", [](IniFile&) {}, "[s]\r\nk=\xE9\r\n"},
+        {"a byte-order mark inside a line is kept", "[s]\r\nk=\xE9\r\nm=\xEF\xBB\xBFx\r\n", [](IniFile&) {},
+         "[s]\r\nk=\xE9\r\nm=\xEF\xBB\xBFx\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini = IniFile::fromBytes(c.in);
+        c.change(ini);
+        const QByteArray out = ini.toBytes();
+        EXPECT_BYTES_EQ(c.out, out) << c.name;
+        // What was written reads back as the same text.
+        const IniFile back = IniFile::fromBytes(out);
+        for (const QString& key : ini.keys(u"s"_s))
+            EXPECT_EQ(back.readString(u"s"_s, key, {}), ini.readString(u"s"_s, key, {})) << c.name;
+    }
+    EXPECT_EQ(IniFile::fromBytes("[s]\r\na=\xE9\r\nb=\xC3\xA9\r\n").readString(u"s"_s, u"b"_s, {}),
+              u"\u00E9"_s)
+        << "the UTF-8 line reads as UTF-8";
 }
 
 TEST(IniFileDisk, LoadAndSave)
@@ -321,6 +360,14 @@ TEST(IniFileDisk, LoadAndSave)
     IniFile pipe(tmp.filePath(u"pipe.ini"_s));
     EXPECT_FALSE(pipe.load(&error));
     EXPECT_EQ(s(error), "It is a named pipe, not a regular file.");
+    // A sparse file costs no disk: the size alone must refuse it before any reading.
+    const QString huge = tmp.filePath(u"huge.ini"_s);
+    QFile hugeFile(huge);
+    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(qint64(1) << 33));
+    hugeFile.close();
+    IniFile tooBig(huge);
+    EXPECT_FALSE(tooBig.load(&error));
+    EXPECT_EQ(s(error), "File too large");
     IniFile nowhere(tmp.filePath(u"missing/norvane.ini"_s));
     nowhere.writeBool(u"a"_s, u"b"_s, true);
     EXPECT_FALSE(nowhere.save(&error));

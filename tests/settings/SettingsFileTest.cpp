@@ -234,6 +234,118 @@ TEST(SettingsRead, HostileValues)
         EXPECT_EQ(c.get(read(c.file)).toStdString(), c.expected.toStdString()) << c.name;
 }
 
+TEST(SettingsRead, ValuesOutOfRangeGiveTheDefault)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"general", "recent", "0"},         // a list holds at least one name
+        {"wndpos", "width", "2147483647"},  // wider than every screen together
+        {"wndpos", "height", "2147483647"},
+        {"wndpos", "width", "0"},
+        {"wndpos", "height", "-450"},
+        {"font", "height", "-2147483648"},  // the size of a font one can draw
+        {"font", "height", "1335"},
+        {"font", "size", "100000"},
+        {"font", "orientation", "3601"},
+        {"gutterfont", "height", "-2147483648"},
+        {"editor", "options", "-1"},  // bits past the 27 options
+        {"editor", "options", "0x8000000"},
+        {"editor", "tabwidth", "0"},
+        {"editor", "tabwidth", "257"},
+        {"editor", "maxscrollwidth", "0"},
+        {"editor", "maxundo", "-1"},
+        {"editor", "extralinespacing", "-3"},
+        {"editor", "color", "0x12345678"},    // no colour form
+        {"editor", "selback", "0xFF000040"},  // no such system colour
+        {"editor", "activelinecolor", "0xFF010005"},
+        {"gutter", "digitcount", "1"},
+        {"gutter", "gradientsteps", "1"},
+        {"gutter", "linenumberstart", "-1"},
+        {"gutter", "width", "-1"},
+        {"gutter", "width", "10001"},
+        {"wrapglyph", "copies", "0"},
+        {"wrapglyph", "copies", "1000000"},
+        {"printmargins", "left", "-5"},
+        {"printmargins", "top", "1e300"},
+    };
+    for (const Case& c : cases) {
+        const Settings s = read("[" + QByteArray(c.section) + "]\r\n" + c.key + "=" + c.value + "\r\n");
+        const Field* field = settings::findField(QString::fromLatin1(c.section), QString::fromLatin1(c.key));
+        ASSERT_TRUE(field) << c.section << "/" << c.key;
+        EXPECT_EQ(field->get(s), field->defaultValue()) << c.section << "/" << c.key << "=" << c.value;
+    }
+}
+
+TEST(SettingsRead, ValuesAtTheEdgesOfTheirRangeAreKept)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"general", "recent", "2147483647", qint32(2147483647)},
+        {"editor", "tabwidth", "256", qint32(256)},
+        {"editor", "rightedge", "-2147483648", qint32(-2147483647 - 1)},
+        {"editor", "options", "0x7FFFFFF", qint32(0x7FFFFFF)},
+        {"editor", "selback", "0xFF00001E", qint32(settings::systemColor(30))},
+        {"editor", "color", "536870911", settings::clNone},
+        {"font", "height", "-1334", qint32(-1334)},
+        {"font", "size", "-1000", qint32(-1000)},
+        {"font", "charset", "0x1CC", qint32(0xCC)},  // one byte: the low 8 bits
+        {"gutter", "width", "0", qint32(0)},
+        {"wrapglyph", "copies", "999", qint32(999)},
+        {"printmargins", "left", "0", 0.0},
+        {"wndpos", "width", "1920", qint32(1920)},
+    };
+    for (const Case& c : cases) {
+        const Settings s = read("[" + QByteArray(c.section) + "]\r\n" + c.key + "=" + c.value + "\r\n");
+        EXPECT_EQ(settings::findField(QString::fromLatin1(c.section), QString::fromLatin1(c.key))->get(s),
+                  c.expected)
+            << c.section << "/" << c.key << "=" << c.value;
+    }
+}
+
+TEST(SettingsRead, TheWindowOpensOnAScreen)
+{
+    // Two screens side by side, the primary on the left with a panel on top.
+    const settings::Desktop two({QRect(0, 30, 1920, 1050), QRect(1920, 0, 1280, 1024)});
+    struct Case {
+        const char* name;
+        QByteArray wndpos;
+        QPoint at;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"far off every screen comes back centred", "left=-5000\r\ntop=-5000\r\n", {660, 330}, {600, 450}},
+        {"on the second screen stays there", "left=2000\r\ntop=100\r\n", {2000, 100}, {600, 450}},
+        {"partly on a screen stays", "left=-500\r\ntop=900\r\n", {-500, 900}, {600, 450}},
+        {"a sliver on screen is not enough", "left=-590\r\ntop=100\r\n", {660, 330}, {600, 450}},
+        {"where a screen was unplugged", "left=3300\r\ntop=100\r\n", {660, 330}, {600, 450}},
+        {"across both screens stays", "left=1000\r\ntop=40\r\nwidth=2000\r\n", {1000, 40}, {2000, 450}},
+        {"only the left given: top centred", "left=100\r\n", {100, 330}, {600, 450}},
+        {"a size past both screens gives the default",
+         "width=4000\r\nheight=1200\r\n",
+         {660, 330},
+         {600, 450}},
+        {"an edge past 32 bits of room is no overflow",
+         "left=2147483647\r\ntop=-2147483648\r\n",
+         {660, 330},
+         {600, 450}},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        settings::readSettings(IniFile::fromBytes("[wndpos]\r\n" + c.wndpos), s, two);
+        EXPECT_EQ(QPoint(s.wndpos.left, s.wndpos.top), c.at) << c.name;
+        EXPECT_EQ(QSize(s.wndpos.width, s.wndpos.height), c.size) << c.name;
+    }
+}
+
 TEST(SettingsRead, Utf16FileWithBom)
 {
     QStringEncoder enc(QStringEncoder::Utf16LE);
@@ -531,6 +643,36 @@ TEST(SettingsSave, RefusedWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_BYTES_EQ(old, testutil::readFile(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}
+
+TEST(SettingsSave, BytesOfValuesTheProgramDidNotChangeComeBackAsTheyWere)
+{
+    // Written by a program that stores its 8-bit charset: Latin-1 names, hexadecimal, blanks
+    // and quotes, one hostile width and one value the program changes.
+    const QByteArray hand =
+        "[wndpos]\r\nwidth=2147483647\r\n"
+        "[general]\r\nlanguage=Fran\xE7\x61is.lng\r\nrecent = 0x0A\r\n"
+        "[editor]\r\ntabwidth=4\r\n"
+        "[font]\r\nname=\"Lucida Console\"\r\n"
+        "[searchhistory]\r\ncount=1\r\n0=na\xEFve\r\n"
+        "[recenthistory]\r\ncount=1\r\n0=/home/b\xE9la/notes.txt\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"norvane.ini"_s);
+    ASSERT_TRUE(testutil::writeFile(path, hand));
+    Settings s;
+    settings::Lists lists;
+    settings::loadSettingsFile(path, s, lists, kArea);
+    EXPECT_EQ(s.language, u"Fran\u00E7ais.lng"_s);
+    EXPECT_EQ(lists.recent, QStringList({u"/home/b\u00E9la/notes.txt"_s}));
+    EXPECT_EQ(s.wndpos.width, 600);
+    s.tabwidth = 2;
+    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
+    const QByteArray saved = testutil::readFile(path);
+    for (const char* line :
+         {"width=600\r\n", "language=Fran\xE7\x61is.lng\r\n", "recent = 0x0A\r\n", "tabwidth=2\r\n",
+          "name=\"Lucida Console\"\r\n", "0=na\xEFve\r\n", "0=/home/b\xE9la/notes.txt\r\n"})
+        EXPECT_TRUE(saved.contains(line)) << line << " in\n" << saved.toStdString();
+    EXPECT_FALSE(saved.contains("\xC3")) << "no Latin-1 byte came back as UTF-8";
 }
 
 TEST(SettingsSave, UnreadableFileIsNotOverwritten)

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,10 @@
 
 namespace platform {
 namespace {
+
+// Settings, language and attribute files are small: a huge file in their place is refused
+// rather than read into memory.
+constexpr qint64 kMaxFileSize = qint64(64) << 20;
 
 // The private-profile reader hands out values through a 2048-character buffer.
 constexpr qsizetype kMaxValueLength = 2047;
@@ -59,6 +64,15 @@ std::optional<quint32> parseDigits(QStringView s, int base)
         if (v > limit) return std::nullopt;
     }
     return quint32(v);
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    // Stateless: a sequence cut off at the end is an error, not something to wait for.
+    QStringDecoder dec(QStringDecoder::Utf8,
+                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = dec(bytes);  // the decoder works when its result becomes a string
+    return !dec.hasError();
 }
 
 QString errnoText(int err)
@@ -131,12 +145,16 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         ini.m_encoding = Encoding::Utf8Bom;  // kept on writing, so a BOM the user chose stays
         body = body.sliced(3);
     }
-    QStringDecoder dec(QStringDecoder::Utf8);
-    QString text = dec(body);
+    if (isUtf8(body)) {
+        ini.parse(QString::fromUtf8(body));
+        return ini;
+    }
     // Not UTF-8: the locale's 8-bit charset. On Linux that charset is UTF-8 itself, so the
-    // fallback is Latin-1, which keeps every byte as one character.
-    if (dec.hasError()) text = QString::fromLatin1(body);
-    ini.parse(text);
+    // fallback is Latin-1, which keeps every byte as one character. Line by line, so the
+    // lines this program wrote in UTF-8 into such a file read back as they were written.
+    ini.m_encoding = Encoding::Utf8Lines;
+    std::vector<LineBytes> lineBytes;
+    ini.parse(decodeLines(body, lineBytes), &lineBytes);
     return ini;
 }
 
@@ -161,6 +179,8 @@ bool IniFile::load(QString* error)
         err = errno;
     else if (S_ISDIR(st.st_mode))
         err = EISDIR;
+    else if (st.st_size > kMaxFileSize)
+        err = EFBIG;
     else {
         bytes.reserve(qsizetype(st.st_size));
         char buf[65536];
@@ -172,6 +192,10 @@ bool IniFile::load(QString* error)
                 break;
             }
             if (n == 0) break;
+            if (bytes.size() + n > kMaxFileSize) {  // grew while we read
+                err = EFBIG;
+                break;
+            }
             bytes.append(buf, n);
         }
     }
@@ -186,13 +210,56 @@ bool IniFile::load(QString* error)
     return true;
 }
 
-void IniFile::parse(const QString& text)
+QString IniFile::decodeLines(QByteArrayView bytes, std::vector<LineBytes>& lineBytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        const bool utf8 = isUtf8(line);
+        text += utf8 ? QString::fromUtf8(line) : QString::fromLatin1(line);
+        lineBytes.push_back(utf8 ? LineBytes::Utf8 : LineBytes::Latin1);
+        const qsizetype next =
+            (end + 1 < n && bytes[end] == '\r' && bytes[end + 1] == '\n') ? end + 2 : end + 1;
+        text += QString::fromLatin1(bytes.sliced(end, std::min(next, n) - end));
+        start = next;
+    }
+    return text;
+}
+
+QByteArray IniFile::encodeLine(const QString& text, LineBytes how)
+{
+    switch (how) {
+        case LineBytes::Latin1:
+            return text.toLatin1();
+        case LineBytes::Utf8:
+            return text.toUtf8();
+        case LineBytes::Written:
+            break;
+    }
+    // Latin-1 keeps the file in one 8-bit form where it can, but only where the bytes are no
+    // valid UTF-8: those would read back as other characters.
+    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (latin1) {
+        const QByteArray bytes = text.toLatin1();
+        if (!isUtf8(bytes)) return bytes;
+    }
+    return text.toUtf8();
+}
+
+void IniFile::parse(const QString& text, const std::vector<LineBytes>* lineBytes)
 {
     m_blocks.clear();
     m_blocks.emplace_back();
     const qsizetype n = text.size();
     qsizetype start = 0;
+    std::size_t physical = 0;
     while (start < n) {
+        const LineBytes bytes = lineBytes ? (*lineBytes)[physical++] : LineBytes::Written;
         qsizetype end = start;
         while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
         const QString line = text.sliced(start, end - start);
@@ -202,12 +269,13 @@ void IniFile::parse(const QString& text)
         if (t.startsWith(u'[')) {
             Block b;
             b.header = line;
+            b.headerBytes = bytes;
             const qsizetype close = t.indexOf(u']');
             b.name = trimBlanks(close < 0 ? t.sliced(1) : t.sliced(1, close - 1)).toString();
             m_blocks.push_back(std::move(b));
             continue;
         }
-        Line l{line, QString(), -1};
+        Line l{line, QString(), -1, bytes};
         if (!t.startsWith(u';')) {
             const qsizetype eq = line.indexOf(u'=');
             if (eq >= 0) {
@@ -353,6 +421,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         Line& l = b.lines[size_t(*lit)];
         l.text = l.key + u'=' + value;  // the key keeps the file's spelling
         l.eq = l.key.size();
+        l.bytes = LineBytes::Written;
         return;
     }
     // A new key follows the section's last key (or its last non-blank line), so trailing
@@ -412,6 +481,15 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 
 QByteArray IniFile::toBytes() const
 {
+    if (m_encoding == Encoding::Utf8Lines) {
+        QByteArray bytes;
+        for (size_t i = 0; i < m_blocks.size(); ++i) {
+            const Block& b = m_blocks[i];
+            if (i > 0) bytes.append(encodeLine(b.header, b.headerBytes)).append("\r\n");
+            for (const Line& l : b.lines) bytes.append(encodeLine(l.text, l.bytes)).append("\r\n");
+        }
+        return bytes;
+    }
     QString text;
     qsizetype size = 0;
     for (const Block& b : m_blocks) {
@@ -432,6 +510,7 @@ QByteArray IniFile::toBytes() const
         case Encoding::Utf8Bom:
             return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         case Encoding::Utf8:
+        case Encoding::Utf8Lines:
             break;
     }
     return text.toUtf8();

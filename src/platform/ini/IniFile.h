@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -54,20 +55,31 @@ public:
     void deleteKey(const QString& section, const QString& key);  // the first match
 
 private:
-    enum class Encoding { Utf8, Utf8Bom, Utf16Le };
+    // Utf8Lines: an 8-bit file that is not UTF-8 as a whole. Each line was read as UTF-8 when
+    // it is valid UTF-8, else as Latin-1 (every byte one character), and goes back the same
+    // way, so bytes the program did not change come back as they were.
+    enum class Encoding { Utf8, Utf8Bom, Utf16Le, Utf8Lines };
+    // How a line of a Utf8Lines file goes back: as read, or (a line the program wrote) in
+    // Latin-1 where that reads back as the same text, else in UTF-8.
+    enum class LineBytes : std::uint8_t { Utf8, Latin1, Written };
     struct Line {
         QString text;       // the whole line as it is written back
         QString key;        // trimmed name, empty for lines that hold no key
         qsizetype eq = -1;  // position of the first "=", -1 for lines that hold no key
+        LineBytes bytes = LineBytes::Written;
     };
     struct Block {
         QString header;  // "[name]" line; empty for the lines before the first section
         QString name;
         std::vector<Line> lines;
         QHash<QString, qsizetype> keyIndex;  // folded key -> first line holding it
+        LineBytes headerBytes = LineBytes::Written;
     };
 
-    void parse(const QString& text);
+    // lineBytes, when given, holds how each physical line was read, in order.
+    void parse(const QString& text, const std::vector<LineBytes>* lineBytes = nullptr);
+    static QString decodeLines(QByteArrayView bytes, std::vector<LineBytes>& lineBytes);
+    static QByteArray encodeLine(const QString& text, LineBytes how);
     void rebuildSectionIndex();
     static void rebuildKeyIndex(Block& block);
     const Block* findBlock(const QString& section) const;
