@@ -52,7 +52,7 @@ void BM_Open100MB(benchmark::State& state)
 {
     const bool highlighting = state.range(0) != 0;
     platform::TSynEdit edit;
-    syntax::TSynCppSyn h;
+    syntax::TSynCustomHighlighter h(syntax::languageAt(1));
     if (highlighting) syntax::attachHighlighter(h, edit);
     for (auto _ : state) {
         load(edit, cText(), highlighting);
@@ -72,7 +72,7 @@ BENCHMARK(BM_Open100MB)
 
 struct Middle {
     platform::TSynEdit edit;
-    syntax::TSynCppSyn h;
+    syntax::TSynCustomHighlighter h{syntax::languageAt(1)};
     long line = 0;
     Middle()
     {

@@ -16,7 +16,7 @@ QStringList fileDialogFilters()
 {
     QStringList filters;
     for (int i = 0; i < syntax::kLanguageCount; ++i) {
-        QString entry = QString::fromLatin1(syntax::SynFilters[size_t(i)]);
+        QString entry = syntax::dialogFilters()[i];
         if (entry.startsWith(u'|')) entry.remove(0, 1);
         QString description = entry.left(entry.indexOf(u'|'));
         if (i == 0) description = QStringLiteral("All files (*)");

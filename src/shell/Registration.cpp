@@ -24,9 +24,7 @@ DesktopPlaces DesktopPlaces::forCurrentUser()
 
 QStringList associationExtensions()
 {
-    QStringList out;
-    for (const char* ext : syntax::AssocExts) out << QString::fromLatin1(ext);
-    return out;
+    return syntax::associationExtensions();
 }
 
 void registerDesktopEntry(const QString& program, const QString& programFolder, const DesktopPlaces& places)

@@ -1,35 +1,32 @@
 #pragma once
-// The language catalogue: 52 languages numbered 0..51, the dialog filter list and the
-// extensions offered for shell association. Pure data and lookups, no widget.
+// The language catalogue, built from the rows the languages declare themselves (Language.h):
+// the languages in catalogue order, the dialog filter list, the extensions offered for
+// shell association and the extension lookup. Pure data and lookups, no widget.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <array>
-#include <string_view>
+#include <span>
+
+#include "syntax/Language.h"
+#include "syntax/LanguageList.h"
 
 namespace syntax {
 
-constexpr int kLanguageCount = 52;
+// Every language of the catalogue, ordered by index (0 .. kLanguageCount - 1).
+std::span<const Language* const> languages();
 
-// The open/save dialogs' filter text, one entry per filter; every entry after the first
-// begins with "|". Entry k is dialog filter index k + 1 and language k for k >= 1.
-extern const std::array<const char*, kLanguageCount> SynFilters;
+// The language of catalogue row `index`; an index outside the catalogue gives row 0.
+const Language& languageAt(int index);
 
-// Every distinct extension of SynFilters ("*.*" excepted), ascending, with leading dot.
-extern const std::array<const char*, 92> AssocExts;
+// The open/save dialogs' filter entries, one a language in catalogue order: entry k is
+// dialog filter index k + 1. Every entry after the first begins with "|".
+const QStringList& dialogFilters();
 
-struct CatalogueRow {
-    int index;
-    const char* caption;          // "Syntax" submenu caption (untranslated)
-    const char* className;        // highlighter class, e.g. "TSynCppSyn"
-    const char* attributeFile;    // relative to the program folder, e.g. "syn/cpp.ini"
-    std::string_view extensions;  // what the extension lookup maps here, space separated
-};
+// Every distinct extension of the dialog filters ("*.*" excepted), ascending, with its dot:
+// the extensions offered for shell association.
+const QStringList& associationExtensions();
 
-// Row 0..51; an index outside that range gives row 0.
-const CatalogueRow& catalogueRow(int index);
-
-// All 52 filter entries concatenated: the filter text of the open and save-as dialogs.
+// All filter entries concatenated: the filter text of the open and save-as dialogs.
 QString dialogFilterText();
 
 // Language for a file-name extension given with its dot in any case ("" or "." -> 0).
@@ -39,7 +36,7 @@ int languageByExtension(QStringView ext);
 // name part to the end, dot included; empty when the name part has no dot.
 QString fileExtension(const QString& fileName);
 
-// The patterns after the last "|" of the language's filter, without "*": {".c", ".cpp", ...}.
+// The language's dialog filter extensions, in the filter's order: {".c", ".cpp", ...}.
 QStringList filterExtensions(int language);
 
 // The name a Save As with this dialog filter index stands for: the language's first filter

@@ -1,6 +1,5 @@
 #include "syntax/Highlighter.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/ini/IniFile.h"
@@ -8,8 +7,7 @@
 
 namespace syntax {
 
-TSynCustomHighlighter::TSynCustomHighlighter(int languageIndex)
-    : m_index(languageIndex), m_lexer(Lexer::of(languageAt(languageIndex)))
+TSynCustomHighlighter::TSynCustomHighlighter(const Language& language) : m_lexer(Lexer::of(language))
 {
     for (const syntax::Attribute& a : m_lexer.language().attributes) {
         TSynHighlighterAttributes attr;
@@ -86,39 +84,8 @@ bool TSynCustomHighlighter::LoadFromFile(const QString& path)
 
 std::unique_ptr<TSynCustomHighlighter> createHighlighter(int index)
 {
-    using Make = std::unique_ptr<TSynCustomHighlighter> (*)();
-#define ROW(Class) [] { return std::unique_ptr<TSynCustomHighlighter>(std::make_unique<Class>()); }
-    static constexpr std::array<Make, kLanguageCount> make = {
-        ROW(TSynGeneralSyn),  ROW(TSynCppSyn),
-        ROW(TSynEiffelSyn),   ROW(TSynFortranSyn),
-        ROW(TSynJavaSyn),     ROW(TSynM3Syn),
-        ROW(TSynPasSyn),      ROW(TSynVBSyn),
-        ROW(TSynCobolSyn),    ROW(TSynCSSyn),
-        ROW(TSynCssSyn),      ROW(TSynHTMLSyn),
-        ROW(TSynJScriptSyn),  ROW(TSynPHPSyn),
-        ROW(TSynVBScriptSyn), ROW(TSynXMLSyn),
-        ROW(TSynVrml97Syn),   ROW(TSynAWKSyn),
-        ROW(TSynBatSyn),      ROW(TSynKixSyn),
-        ROW(TSynPerlSyn),     ROW(TSynPythonSyn),
-        ROW(TSynTclTkSyn),    ROW(TSynGWScriptSyn),
-        ROW(TSynRubySyn),     ROW(TSynUNIXShellScriptSyn),
-        ROW(TSynCACSyn),      ROW(TSynCacheSyn),
-        ROW(TSynFoxproSyn),   ROW(TSynSQLSyn),
-        ROW(TSynSDDSyn),      ROW(TSynADSP21xxSyn),
-        ROW(TSynAsmSyn),      ROW(TSynHC11Syn),
-        ROW(TSynSTSyn),       ROW(TSynDmlSyn),
-        ROW(TSynModelicaSyn), ROW(TSynSMLSyn),
-        ROW(TSynDfmSyn),      ROW(TSynIniSyn),
-        ROW(TSynInnoSyn),     ROW(TSynBaanSyn),
-        ROW(TSynGalaxySyn),   ROW(TSynProgressSyn),
-        ROW(TSynMsgSyn),      ROW(TSynIdlSyn),
-        ROW(TSynCPMSyn),      ROW(TSynTeXSyn),
-        ROW(TSynHaskellSyn),  ROW(TSynLDRSyn),
-        ROW(TSynDOTSyn),      ROW(TSynRCSyn),
-    };
-#undef ROW
     if (index < 0 || index >= kLanguageCount) return nullptr;
-    return make[std::size_t(index)]();
+    return std::make_unique<TSynCustomHighlighter>(languageAt(index));
 }
 
 }  // namespace syntax

@@ -1,8 +1,9 @@
 #pragma once
-// A language as data: its attributes (token kinds, under the names an attribute file uses)
-// and the token rules the engine applies line by line. One file per language under
-// src/syntax/lexers/ defines one `Language`; src/syntax/Languages.cpp lists them by
-// catalogue index. Nothing here knows a widget.
+// A language as data: its catalogue row (menu caption, highlighter class, attribute file,
+// dialog filter), its attributes (token kinds, under the names an attribute file uses) and
+// the token rules the engine applies line by line. Each file of src/syntax/lexers/ defines
+// one `Language` named after the file; the catalogue is built from them. Nothing here
+// knows a widget.
 #include <QtGlobal>
 #include <cstdint>
 #include <span>
@@ -216,7 +217,20 @@ class Lexer;
 using LineLexer = State (*)(const Lexer& lexer, std::string_view line, State state, Runs& out);
 
 struct Language {
-    const char* name;
+    // --- its row of the catalogue ---
+    int index = -1;    // position in the catalogue and the Syntax menu; -1: only embedded in another
+    const char* name;  // the Syntax menu's caption
+    const char* className = nullptr;      // the highlighter's class name, as attribute files know it
+    const char* attributeFile = nullptr;  // relative to the program folder: "syn/cpp.ini"
+    const char* filterName = nullptr;     // the dialog filter's description: "C/C++ files"
+    // The dialog filter's extensions in its order, space separated; the first is what Save As
+    // appends. ".*" stands for every file and names no extension.
+    std::string_view filterExtensions{};
+    // Those of the filter's extensions that the extension lookup gives to another language,
+    // or to none: each extension leads to one language only.
+    std::string_view filterOnly{};
+
+    // --- how it lexes ---
     std::span<const Attribute> attributes;  // in the catalogue's order
     std::span<const Rule> rules = {};       // tried in this order where several could start
     // Character classes, written as ranges: "A-Za-z_". Bytes of 0x80 and above count as

@@ -33,7 +33,7 @@ void SyntaxController::bindCommands(app::Commands& commands)
     for (int i = 0; i < kLanguageCount; ++i) {
         // Of the captions only "Default" follows the interface language.
         const QString caption =
-            i == 0 ? settings::msg(settings::MsgDefault) : QString::fromLatin1(catalogueRow(i).caption);
+            i == 0 ? settings::msg(settings::MsgDefault) : QString::fromLatin1(languageAt(i).name);
         QAction* action = commands.addDynamicItem(kSyntaxMenu, caption, [this, i] { applyLanguage(i); });
         action->setObjectName(QStringLiteral("N74_%1").arg(i));
         if (i == 0) {
@@ -52,7 +52,7 @@ void SyntaxController::applyLanguage(int index)
     if (index >= 0 && index < kLanguageCount) {
         m_highlighter = createHighlighter(index);
         m_highlighter->LoadFromFile(m_window.programFolder() +
-                                    QString::fromLatin1(catalogueRow(index).attributeFile));
+                                    QString::fromLatin1(languageAt(index).attributeFile));
         if (!attachHighlighter(*m_highlighter, m_window.editor())) m_highlighter.reset();
     }
     if (QAction* item = m_items.value(index)) item->setChecked(true);

@@ -32,7 +32,7 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("cpp.ini"));
         EXPECT_TRUE(testutil::writeFile(path, file));
-        TSynCppSyn h;
+        TSynCustomHighlighter h{languageAt(1)};
         const bool all = h.LoadFromFile(path);
         if (complete) *complete = all;
         return lookOf(h, attribute);
@@ -82,7 +82,7 @@ TEST_F(AttributeFile, Values)
 
 TEST_F(AttributeFile, MissingFileKeepsEveryBuiltInLook)
 {
-    TSynCppSyn fresh, loaded;
+    TSynCustomHighlighter fresh{languageAt(1)}, loaded{languageAt(1)};
     EXPECT_FALSE(loaded.LoadFromFile(dir.filePath(QStringLiteral("none.ini"))));
     for (int i = 0; i < fresh.AttrCount(); ++i)
         EXPECT_EQ(lookOf(loaded, fresh.Attribute(i).Name.toLatin1().constData()),
@@ -115,7 +115,7 @@ TEST_F(AttributeFile, MarksWhatTheFileSet)
 {
     const QString path = dir.filePath(QStringLiteral("cpp.ini"));
     ASSERT_TRUE(testutil::writeFile(path, "[Comment]\r\nForeground=1\r\n"));
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     h.LoadFromFile(path);
     const TSynHighlighterAttributes* comment = h.AttributeByName(u"COMMENT");
     ASSERT_TRUE(comment);

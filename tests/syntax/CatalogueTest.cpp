@@ -7,9 +7,6 @@
 
 namespace {
 
-using syntax::AssocExts;
-using syntax::SynFilters;
-
 struct ExtCase {
     const char* name;
     const char16_t* ext;
@@ -59,24 +56,32 @@ TEST(Catalogue, EveryFilterExtensionMapsToALanguageClaimingIt)
     }
 }
 
-TEST(Catalogue, AssocExtsAreTheSortedDistinctFilterExtensions)
+TEST(Catalogue, AssociationListIsTheSortedDistinctFilterExtensions)
 {
-    QStringList expected;
-    for (int lang = 1; lang < syntax::kLanguageCount; ++lang) expected += syntax::filterExtensions(lang);
-    expected.removeDuplicates();
-    expected.sort();
-    QStringList actual;
-    for (const char* ext : AssocExts) actual << QString::fromLatin1(ext);
-    EXPECT_EQ(actual, expected);
+    const QStringList& exts = syntax::associationExtensions();
+    EXPECT_EQ(exts.size(), 92);
+    EXPECT_TRUE(std::is_sorted(exts.begin(), exts.end()));
+    EXPECT_EQ(QSet<QString>(exts.begin(), exts.end()).size(), exts.size()) << "each extension once";
+    EXPECT_EQ(exts.first(), ".ace");
+    EXPECT_EQ(exts.last(), ".xslt");
+    EXPECT_TRUE(exts.contains(".txt")) << "offered although the lookup gives it to Default";
+    EXPECT_FALSE(exts.contains(".*")) << "the all-files filter names no extension";
 }
 
 TEST(Catalogue, FilterEntriesAndRows)
 {
-    EXPECT_STREQ(SynFilters[0], "All files (*.*)|*.*");
+    const QStringList& filters = syntax::dialogFilters();
+    ASSERT_EQ(filters.size(), syntax::kLanguageCount);
+    EXPECT_EQ(filters[0], "All files (*.*)|*.*");
+    EXPECT_EQ(
+        filters[1],
+        "|C/C++ files (*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu)|*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;"
+        "*.hxx;*.cu");
+    EXPECT_EQ(filters[42], "|Galaxy files (*.gtv;*.galrep;*.txt)|*.gtv;*.galrep;*.txt");
     for (int i = 1; i < syntax::kLanguageCount; ++i) {
-        EXPECT_EQ(SynFilters[i][0], '|') << "entry " << i;
+        EXPECT_TRUE(filters[i].startsWith(u'|')) << "entry " << i;
         // "|Description|patterns": exactly two separators in every later entry.
-        EXPECT_EQ(QByteArray(SynFilters[i]).count('|'), 2) << "entry " << i;
+        EXPECT_EQ(filters[i].count(u'|'), 2) << "entry " << i;
     }
     const QString text = syntax::dialogFilterText();
     EXPECT_TRUE(text.startsWith("All files (*.*)|*.*|C/C++ files ("));
@@ -87,10 +92,32 @@ TEST(Catalogue, FilterEntriesAndRows)
     EXPECT_EQ(syntax::filterExtensions(43), (QStringList{".w", ".p", ".i"}));
     EXPECT_TRUE(syntax::filterExtensions(52).isEmpty());
 
-    for (int i = 0; i < syntax::kLanguageCount; ++i) EXPECT_EQ(syntax::catalogueRow(i).index, i);
-    EXPECT_STREQ(syntax::catalogueRow(1).attributeFile, "syn/cpp.ini");
-    EXPECT_STREQ(syntax::catalogueRow(33).className, "TSynHC11Syn");
-    EXPECT_STREQ(syntax::catalogueRow(-1).caption, "Default");
+    for (int i = 0; i < syntax::kLanguageCount; ++i) {
+        EXPECT_EQ(syntax::languageAt(i).index, i);
+        EXPECT_EQ(syntax::languages()[std::size_t(i)], &syntax::languageAt(i));
+    }
+    EXPECT_STREQ(syntax::languageAt(1).attributeFile, "syn/cpp.ini");
+    EXPECT_STREQ(syntax::languageAt(33).className, "TSynHC11Syn");
+    EXPECT_STREQ(syntax::languageAt(-1).name, "Default");
+}
+
+TEST(Catalogue, EveryLookupExtensionLeadsToOneLanguage)
+{
+    // A language's filter may list an extension the lookup gives elsewhere (filterOnly);
+    // then exactly one other language must claim it, or none for .txt.
+    for (const syntax::Language* language : syntax::languages()) {
+        for (const QString& ext : syntax::filterExtensions(language->index)) {
+            if (ext == ".*") continue;
+            int claims = 0;
+            for (const syntax::Language* other : syntax::languages()) {
+                const QStringList only =
+                    QString::fromLatin1(other->filterOnly.data(), qsizetype(other->filterOnly.size()))
+                        .split(u' ', Qt::SkipEmptyParts);
+                claims += syntax::filterExtensions(other->index).contains(ext) && !only.contains(ext);
+            }
+            EXPECT_EQ(claims, ext == ".txt" ? 0 : 1) << ext.toStdString();
+        }
+    }
 }
 
 struct DefaultExtCase {

@@ -1,7 +1,7 @@
-// Every catalogue row: its highlighter class, and the attributes under the names and in the
-// order the attribute files use.
+// Every catalogue row: complete, its own, and its highlighter built from it.
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QStringList>
 
 #include "syntax/Catalogue.h"
@@ -12,105 +12,36 @@ namespace {
 
 using namespace syntax;
 
-// Storage names of each language's attributes, in order.
-const char* const kSections[kLanguageCount] = {
-    /*  0 */ "Comment Identifier ReservedWord Number Space String Symbol Preprocessor",
-    /*  1 */
-    "Assembler Comment Identifier IllegalChar ReservedWord Number Character Float Hexadecimal Octal Space "
-    "String Symbol Preprocessor",
-    /*  2 */
-    "BasicTypes Comment Identifier ReservedWord Lace OperatorAndSymbols Predefined ResultValue Space String",
-    /*  3 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /*  4 */ "Comment Documentation Identifier InvalidSymbol ReservedWord Number Space String Symbol",
-    /*  5 */ "Comment Identifier Key Number Preprocessor ReservedWord Space String Symbol SyntaxError",
-    /*  6 */
-    "Assembler Comment Preprocessor Identifier ReservedWord Number Float Hexadecimal Space String Character "
-    "Symbol",
-    /*  7 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /*  8 */
-    "Comment Identifier Area_A_Identifier Preprocessor ReservedWord Number Booleanvalue Space String "
-    "SequenceNumberArea IndicatorArea TagArea DebuggingLines",
-    /*  9 */ "Assembler Comment Identifier IllegalChar ReservedWord Number Space String Symbol Preprocessor",
-    /* 10 */
-    "Comment Property ReservedWord UndefinedProperty Space ColorValue Number String Symbol Text Value",
-    /* 11 */ "Comment Identifier ReservedWord Space Symbol Text UnknownWord Value EscapeAmpersand",
-    /* 12 */ "Comment Identifier ReservedWord NonreservedKeyword Event Number Space String Symbol",
-    /* 13 */ "Comment Identifier ReservedWord Number Space String Symbol Variable",
-    /* 14 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /* 15 */
-    "ElementName Text Whitespace EntityReference ProcessingInstruction CDATA-Section Comment DOCTYPE-Section "
-    "AttributeName NamespaceAttributeName AttributeValue NamespaceAttributeValue Symbol",
-    /* 16 */
-    "Comment Identifier ReservedWord NonreservedKeyword Event Number Space String Symbol Vrml_Appearance "
-    "Vrml_Attribute Vrml_Definition Vrml_Event Vrml_Grouping Vrml_Interpolator Vrml_Light Vrml_Node "
-    "Vrml_Parameter Vrml_Proto Vrml_Sensor Vrml_Shape Vrml_Shape_Hint Vrml_Time_dependent Vrml_Viewpoint "
-    "Vrml_WorldInfo X3DDocType X3DHeader",
-    /* 17 */ "Comment Identifier InternalFunction ReservedWord Number Space String Symbol SystemValue",
-    /* 18 */ "Comment Identifier Key Number Space Variable",
-    /* 19 */ "Comment Identifier Key Miscellaneous Number Space String Symbol Variable",
-    /* 20 */
-    "Comment Identifier IllegalChar ReservedWord Number Operator Pragma Space String Symbol Variable",
-    /* 21 */
-    "Comment Identifier ReservedWord NonreservedKeyword SystemFunctionsAndVariables Number Hexadecimal Octal "
-    "Float Space String Documentation Symbol SyntaxError",
-    /* 22 */
-    "Comment Identifier ReservedWord SecondReservedWord Tix-Keywords Widget-Keywords Number Space String "
-    "Symbol Options Variable PathName",
-    /* 23 */ "Comment Identifier IllegalChar ReservedWord Number Space String Symbol",
-    /* 24 */ "Comment Identifier ReservedWord SecondReservedWord Number Space String Symbol",
-    /* 25 */ "Comment Identifier ReservedWord SecondReservedWord Number Space String Symbol Variable",
-    /* 26 */ "Comment Identifier ReservedWord Number Space String Operator Preprocessor",
-    /* 27 */
-    "Class Comment Function Identifier ReservedWord Number Direction Space String Symbol Indirect Label "
-    "Macro UserFunctions EmbeddedSQL EmbeddedText",
-    /* 28 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /* 29 */
-    "Comment ConditionalComment DataType DefaultPackages DelimitedIdentifier Exception Function Identifier "
-    "ReservedWord Number PLSQL-ReservedWord Space SQLPlus-Command String Symbol TableName Variable",
-    /* 30 */ "Comment Identifier ReservedWord DataType Space Number Symbol",
-    /* 31 */ "Comment Identifier ReservedWord Number Register Condition Space Symbol String Null UnknownWord",
-    /* 32 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /* 33 */ "Comment Identifier IllegalChar ReservedWord Number Space String Symbol Preprocessor",
-    /* 34 */ "Assembler Comment Identifier ReservedWord Number Space String Symbol",
-    /* 35 */
-    "Form Block Key Comment Qualifier Function Variable SpecialVariable Identifier Number Space String "
-    "Symbol",
-    /* 36 */ "Comment Directive Identifier ReservedWord Number Space String Symbol",
-    /* 37 */ "Character Comment Identifier ReservedWord Number Operator Space String Symbol SyntaxError",
-    /* 38 */ "Comment Identifier Key Number Space String Symbol",
-    /* 39 */ "Comment Text Section Key Number Space String Symbol",
-    /* 40 */
-    "Comment Identifier IllegalChar ReservedWord Number Space String Directive Symbol Preprocessor Section",
-    /* 41 */ "Comment Directive Identifier ReservedWord Number Space String Symbol Variable",
-    /* 42 */ "Comment Identifier ReservedWord Space Message Symbol",
-    /* 43 */
-    "Comment Event Identifier Include ReservedWord NonreservedKeyword Number Preprocessor Space DataType "
-    "String Symbol",
-    /* 44 */ "Comment Identifier ReservedWord Space String Symbol Terminator",
-    /* 45 */ "Comment DataType Identifier ReservedWord Number Preprocessor Space String Symbol",
-    /* 46 */
-    "Comment Identifier ReservedWord Number Space SQL-Keyword String Symbol SpecialVariable "
-    "SystemFunctionsAndVariables Variable",
-    /* 47 */ "Comment Text MathMode Space TeX-Command SquareBracket RoundBracket",
-    /* 48 */ "Comment Identifier ReservedWord Number Space String Symbol",
-    /* 49 */
-    "ColorValue Comment FirstTri FourthTri Identifier ReservedWord Line OpLine Quad SecondTri ThirdTri "
-    "Triangle",
-    /* 50 */ "ArrowHead Attribute Comment Directions Identifier ReservedWord Shape Space String Value Symbol",
-    /* 51 */ "Comment Preprocessor Identifier ReservedWord Number Space String Symbol",
-};
-
-TEST(Languages, ClassAndAttributesOfEveryRow)
+TEST(Languages, EveryRowIsCompleteAndItsOwn)
 {
+    QSet<QString> classes, files, captions;
     for (int i = 0; i < kLanguageCount; ++i) {
+        const Language& l = languageAt(i);
         const auto h = createHighlighter(i);
         ASSERT_TRUE(h) << i;
-        EXPECT_STREQ(h->ClassName(), catalogueRow(i).className) << i;
+        EXPECT_STREQ(h->ClassName(), l.className) << i;
         EXPECT_EQ(h->LanguageIndex(), i);
-        QStringList names;
-        for (int a = 0; a < h->AttrCount(); ++a) names << h->Attribute(a).Name;
-        EXPECT_EQ(names.join(u' '), QString::fromLatin1(kSections[i])) << catalogueRow(i).caption;
+        EXPECT_TRUE(QString(l.className).startsWith("TSyn") && QString(l.className).endsWith("Syn"))
+            << l.name;
+        EXPECT_TRUE(QString(l.attributeFile).startsWith("syn/") && QString(l.attributeFile).endsWith(".ini"))
+            << l.name;
+        EXPECT_TRUE(l.filterName && *l.filterName) << l.name;
+        EXPECT_FALSE(l.filterExtensions.empty()) << l.name;
+        classes << l.className;
+        files << l.attributeFile;
+        captions << l.name;
+        // The highlighter starts from the language's attributes, in their order.
+        QSet<QString> names;
+        ASSERT_EQ(h->AttrCount(), int(l.attributes.size())) << l.name;
+        for (int a = 0; a < h->AttrCount(); ++a) {
+            EXPECT_EQ(h->Attribute(a).Name, QString::fromLatin1(l.attributes[std::size_t(a)].name));
+            names << h->Attribute(a).Name.toLower();
+        }
+        EXPECT_EQ(names.size(), h->AttrCount()) << l.name << ": attribute names must differ";
     }
+    EXPECT_EQ(classes.size(), kLanguageCount);
+    EXPECT_EQ(files.size(), kLanguageCount);
+    EXPECT_EQ(captions.size(), kLanguageCount);
     EXPECT_FALSE(createHighlighter(-1));
     EXPECT_FALSE(createHighlighter(kLanguageCount));
 }

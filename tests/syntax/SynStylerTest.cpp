@@ -98,7 +98,7 @@ TEST(SynStyler, OnlyWhatIsAskedForIsLexed)
     for (int i = 0; i < 5000; ++i)
         text += "int value" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
     auto edit = editWith(text);
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     styleUpTo(*edit, 100);
     EXPECT_LE(linesLexed(&h), 10u);
@@ -112,7 +112,7 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
     QByteArray text;
     for (int i = 0; i < 2000; ++i) text += "int value" + QByteArray::number(i) + " = 1; // note\r\n";
     auto edit = editWith(text);
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     styleAll(*edit);
     const long line1000 = send(*edit, Sci::SCI_POSITIONFROMLINE, 1000);
@@ -160,7 +160,7 @@ TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
                                     "\r",   "\n"};
     for (unsigned seed = 1; seed <= 20; ++seed) {
         auto edit = editWith(sample("cpp.cpp") + sample("cpp.cpp"));
-        TSynCppSyn h;
+        TSynCustomHighlighter h{languageAt(1)};
         ASSERT_TRUE(attachHighlighter(h, *edit));
         platform::TSynEdit& e = *edit;
         std::mt19937 random(seed);
@@ -197,7 +197,7 @@ TEST(SynStyler, ChangesMadeUnseenAreForgottenOnRequest)
     QByteArray text;
     for (int i = 0; i < 200; ++i) text += "int a" + QByteArray::number(i) + ";\r\n";
     auto edit = editWith(text);
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     platform::TSynEdit& e = *edit;
     styleAll(e);
@@ -223,7 +223,7 @@ TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)
     ASSERT_TRUE(send(*edit, Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
     edit->SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "# top\r\n");
     send(*edit, Sci::SCI_SETSEL, 10, 20);
-    TSynPythonSyn h;
+    TSynCustomHighlighter h{languageAt(21)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     EXPECT_FALSE(send(*edit, Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
     EXPECT_BYTES_EQ(QByteArray("# top\r\n") + text,
@@ -263,7 +263,7 @@ TEST(SynStyler, ColoursFromTheFileStayWhileBuiltInsFollowADarkPalette)
     dark.setColor(QPalette::Base, QColor(20, 20, 20));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     edit->setPalette(dark);  // the editor's background follows the palette's base
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     h.LoadFromFile(file);
     ASSERT_TRUE(attachHighlighter(h, *edit));
     auto fore = [&](const char* attr) {
@@ -288,7 +288,7 @@ TEST(SynStyler, StyleAtTellsCommentsAndStringsFromCode)
 {
     const QByteArray text = "x = \"a(\" /* ( */ (y);\r\n";
     auto edit = editWith(text);
-    TSynCppSyn h;
+    TSynCustomHighlighter h{languageAt(1)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     auto kind = [&](long pos) {
         const int s = lexerStyleAt(&h, pos);

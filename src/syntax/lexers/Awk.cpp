@@ -69,7 +69,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Awk{
+    .index = 17,
     .name = "AWK Script",
+    .className = "TSynAWKSyn",
+    .attributeFile = "syn/awk.ini",
+    .filterName = "AWK Scripts",
+    .filterExtensions = ".awk",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_@",

@@ -81,7 +81,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Baan{
+    .index = 41,
     .name = "Baan 4GL",
+    .className = "TSynBaanSyn",
+    .attributeFile = "syn/baan.ini",
+    .filterName = "Baan 4GL files",
+    .filterExtensions = ".cln",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_.$",

@@ -80,7 +80,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Batch{
+    .index = 18,
     .name = "MS-DOS Batch",
+    .className = "TSynBatSyn",
+    .attributeFile = "syn/bat.ini",
+    .filterName = "MS-DOS Batch files",
+    .filterExtensions = ".bat .cmd",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_-",

@@ -33,7 +33,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language BorlandForm{
+    .index = 38,
     .name = "Borland Form",
+    .className = "TSynDfmSyn",
+    .attributeFile = "syn/dfm.ini",
+    .filterName = "Borland Form files",
+    .filterExtensions = ".dfm .xfm",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[\\]^|~",

@@ -46,7 +46,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language CSharp{
+    .index = 9,
     .name = "C#",
+    .className = "TSynCSSyn",
+    .attributeFile = "syn/cs.ini",
+    .filterName = "C# files",
+    .filterExtensions = ".cs",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!%&()*+,-./:;<=>?@[]^{|}~",

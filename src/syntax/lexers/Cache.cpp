@@ -225,7 +225,13 @@ State lexCache(const Lexer& lexer, std::string_view line, State state, Runs& out
 }  // namespace
 
 extern const Language Cache{
+    .index = 27,
     .name = "Cache",
+    .className = "TSynCacheSyn",
+    .attributeFile = "syn/cache.ini",
+    .filterName = "Cache files",
+    .filterExtensions = ".mac .inc .int",
+    .filterOnly = ".inc",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z%^",

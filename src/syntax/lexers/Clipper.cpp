@@ -67,7 +67,13 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Clipper{
+    .index = 26,
     .name = "CA-Clipper",
+    .className = "TSynCACSyn",
+    .attributeFile = "syn/caclpr.ini",
+    .filterName = "CA-Clipper files",
+    .filterExtensions = ".prg .ch .inc",
+    .filterOnly = ".prg .inc",
     .attributes = kAttrs,
     .rules = kRules,
     .symbol = "Operator",

@@ -152,7 +152,12 @@ State lexCobol(const Lexer& lexer, std::string_view line, State, Runs& out)
 }  // namespace
 
 extern const Language Cobol{
+    .index = 8,
     .name = "COBOL",
+    .className = "TSynCobolSyn",
+    .attributeFile = "syn/cobol.ini",
+    .filterName = "COBOL files",
+    .filterExtensions = ".cbl .cob",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z0-9",

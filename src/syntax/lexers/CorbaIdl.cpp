@@ -41,7 +41,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language CorbaIdl{
+    .index = 45,
     .name = "CORBA IDL",
+    .className = "TSynIdlSyn",
+    .attributeFile = "syn/corba.ini",
+    .filterName = "CORBA IDL files",
+    .filterExtensions = ".idl",
     .attributes = kAttrs,
     .rules = kRules,
     .comments = "Comment",

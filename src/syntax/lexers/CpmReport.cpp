@@ -60,7 +60,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language CpmReport{
+    .index = 46,
     .name = "CPM Report",
+    .className = "TSynCPMSyn",
+    .attributeFile = "syn/cpmrep.ini",
+    .filterName = "CPM Reports",
+    .filterExtensions = ".rdf .rif .rmf .rxf",
     .attributes = kAttrs,
     .rules = kRules,
     .comments = "Comment",

@@ -63,7 +63,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Cpp{
+    .index = 1,
     .name = "C/C++",
+    .className = "TSynCppSyn",
+    .attributeFile = "syn/cpp.ini",
+    .filterName = "C/C++ files",
+    .filterExtensions = ".c .cpp .cc .h .hpp .hh .cxx .hxx .cu",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_$",

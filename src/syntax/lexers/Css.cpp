@@ -336,7 +336,12 @@ State lexCss(const Lexer&, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Css{
+    .index = 10,
     .name = "Cascading Stylesheets",
+    .className = "TSynCssSyn",
+    .attributeFile = "syn/css.ini",
+    .filterName = "Cascading Stylesheets",
+    .filterExtensions = ".css",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "String",

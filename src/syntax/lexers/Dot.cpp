@@ -115,7 +115,12 @@ State lexDot(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Dot{
+    .index = 50,
     .name = "DOT Graph Drawing Description",
+    .className = "TSynDOTSyn",
+    .attributeFile = "syn/dotgraph.ini",
+    .filterName = "DOT Graph Drawing Description",
+    .filterExtensions = ".dot",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z0-9_.",

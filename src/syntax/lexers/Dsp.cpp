@@ -68,7 +68,13 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Dsp{
+    .index = 31,
     .name = "DSP",
+    .className = "TSynADSP21xxSyn",
+    .attributeFile = "syn/dsp.ini",
+    .filterName = "DSP files",
+    .filterExtensions = ".dsp .inc",
+    .filterOnly = ".inc",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_.",

@@ -64,7 +64,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Eiffel{
+    .index = 2,
     .name = "Eiffel",
+    .className = "TSynEiffelSyn",
+    .attributeFile = "syn/eiffel.ini",
+    .filterName = "Eiffel",
+    .filterExtensions = ".e .ace",
     .attributes = kAttrs,
     .rules = kRules,
     .symbol = "OperatorAndSymbols",

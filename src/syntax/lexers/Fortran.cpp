@@ -85,7 +85,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Fortran{
+    .index = 3,
     .name = "Fortran",
+    .className = "TSynFortranSyn",
+    .attributeFile = "syn/fortran.ini",
+    .filterName = "Fortran files",
+    .filterExtensions = ".for",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!%&()*+,-./:;<=>?[]^{|}~$\\",

@@ -84,7 +84,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Foxpro{
+    .index = 28,
     .name = "Foxpro",
+    .className = "TSynFoxproSyn",
+    .attributeFile = "syn/foxpro.ini",
+    .filterName = "Foxpro files",
+    .filterExtensions = ".prg",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",

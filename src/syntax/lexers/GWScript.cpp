@@ -26,7 +26,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language GWScript{
+    .index = 23,
     .name = "GW-TEL Script",
+    .className = "TSynGWScriptSyn",
+    .attributeFile = "syn/gwtel.ini",
+    .filterName = "GW-TEL Scripts",
+    .filterExtensions = ".gws",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!%&()*+,-./:;<=>?[]^{|}~\\",

@@ -42,7 +42,13 @@ State lexGalaxy(const Lexer& lexer, std::string_view line, State state, Runs& ou
 }  // namespace
 
 extern const Language Galaxy{
+    .index = 42,
     .name = "Galaxy",
+    .className = "TSynGalaxySyn",
+    .attributeFile = "syn/galaxy.ini",
+    .filterName = "Galaxy files",
+    .filterExtensions = ".gtv .galrep .txt",
+    .filterOnly = ".txt",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z0-9_#",

@@ -82,7 +82,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Gembase{
+    .index = 35,
     .name = "GEMBASE",
+    .className = "TSynDmlSyn",
+    .attributeFile = "syn/gembase.ini",
+    .filterName = "GEMBASE files",
+    .filterExtensions = ".dml .gem",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&'()*+,-./:;<=>?@[\\]^`{|}~",

@@ -25,7 +25,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language General{
+    .index = 0,
     .name = "Default",
+    .className = "TSynGeneralSyn",
+    .attributeFile = "syn/default.ini",
+    .filterName = "All files",
+    .filterExtensions = ".*",
     .attributes = kAttrs,
     .rules = kRules,
     .unicodeIdentifiers = false,

@@ -59,7 +59,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Haskell{
+    .index = 48,
     .name = "Haskell",
+    .className = "TSynHaskellSyn",
+    .attributeFile = "syn/haskell.ini",
+    .filterName = "Haskell files",
+    .filterExtensions = ".hs .lhs",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_'",

@@ -64,7 +64,13 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Hc11{
+    .index = 33,
     .name = "68HC11 Assembler",
+    .className = "TSynHC11Syn",
+    .attributeFile = "syn/hc11asm.ini",
+    .filterName = "68HC11 Assembler files",
+    .filterExtensions = ".hc11 .asm .asc",
+    .filterOnly = ".asm",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_.",

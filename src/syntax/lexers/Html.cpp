@@ -324,7 +324,12 @@ State lexHtml(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Html{
+    .index = 11,
     .name = "HTML Document",
+    .className = "TSynHTMLSyn",
+    .attributeFile = "syn/html.ini",
+    .filterName = "HTML Documents",
+    .filterExtensions = ".htm .html",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "Value",

@@ -22,7 +22,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Ini{
+    .index = 39,
     .name = "INI",
+    .className = "TSynIniSyn",
+    .attributeFile = "syn/ini.ini",
+    .filterName = "INI files",
+    .filterExtensions = ".ini",
     .attributes = kAttrs,
     .rules = kRules,
     .identifier = "Text",

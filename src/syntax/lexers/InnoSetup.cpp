@@ -205,7 +205,12 @@ State lexInno(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language InnoSetup{
+    .index = 40,
     .name = "Inno Setup Script",
+    .className = "TSynInnoSyn",
+    .attributeFile = "syn/inno.ini",
+    .filterName = "Inno Setup Scripts",
+    .filterExtensions = ".iss",
     .attributes = kAttrs,
     .rules = kSetupRules,
     .symbols = kSymbols,

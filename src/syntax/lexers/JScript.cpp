@@ -111,7 +111,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language JScript{
+    .index = 12,
     .name = "Javascript",
+    .className = "TSynJScriptSyn",
+    .attributeFile = "syn/jscript.ini",
+    .filterName = "Javascript files",
+    .filterExtensions = ".js",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_$",

@@ -46,7 +46,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Java{
+    .index = 4,
     .name = "Java",
+    .className = "TSynJavaSyn",
+    .attributeFile = "syn/java.ini",
+    .filterName = "Java files",
+    .filterExtensions = ".java",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_$",

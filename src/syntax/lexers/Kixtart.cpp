@@ -85,7 +85,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Kixtart{
+    .index = 19,
     .name = "KiXtart Script",
+    .className = "TSynKixSyn",
+    .attributeFile = "syn/kixtart.ini",
+    .filterName = "KiXtart Scripts",
+    .filterExtensions = ".kix",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#%&()*+,-./:;<=>?[\\]^{|}~",

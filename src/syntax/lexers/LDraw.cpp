@@ -91,7 +91,12 @@ State lexLDraw(const Lexer&, std::string_view line, State, Runs& out)
 }  // namespace
 
 extern const Language LDraw{
+    .index = 49,
     .name = "LEGO LDraw",
+    .className = "TSynLDRSyn",
+    .attributeFile = "syn/legoldr.ini",
+    .filterName = "LEGO LDraw files",
+    .filterExtensions = ".ldr",
     .attributes = kAttrs,
     .space = "Identifier",
     .comments = "Comment",

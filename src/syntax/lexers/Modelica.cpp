@@ -37,7 +37,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Modelica{
+    .index = 36,
     .name = "Modelica",
+    .className = "TSynModelicaSyn",
+    .attributeFile = "syn/modelic.ini",
+    .filterName = "Modelica files",
+    .filterExtensions = ".mo",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",

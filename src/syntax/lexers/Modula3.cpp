@@ -88,7 +88,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Modula3{
+    .index = 5,
     .name = "Modula-3",
+    .className = "TSynM3Syn",
+    .attributeFile = "syn/modula.ini",
+    .filterName = "Modula-3 files",
+    .filterExtensions = ".m3",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#%&()*+,-./:;<=>?@[]^{|}~",

@@ -29,7 +29,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Msg{
+    .index = 44,
     .name = "Msg",
+    .className = "TSynMsgSyn",
+    .attributeFile = "syn/msg.ini",
+    .filterName = "Msg files",
+    .filterExtensions = ".msg",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "-+*/\\,\"[]:;.=()|<>",

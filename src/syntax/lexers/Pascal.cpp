@@ -79,7 +79,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Pascal{
+    .index = 6,
     .name = "Pascal",
+    .className = "TSynPasSyn",
+    .attributeFile = "syn/pascal.ini",
+    .filterName = "Pascal files",
+    .filterExtensions = ".pas .pp .dpr .dpk .inc",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[]^{|}~",

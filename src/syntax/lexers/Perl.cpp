@@ -409,7 +409,12 @@ State lexPerl(const Lexer&, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Perl{
+    .index = 20,
     .name = "Perl",
+    .className = "TSynPerlSyn",
+    .attributeFile = "syn/perl.ini",
+    .filterName = "Perl files",
+    .filterExtensions = ".pl .pm .cgi",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "String",

@@ -336,7 +336,13 @@ State lexPhp(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Php{
+    .index = 13,
     .name = "PHP",
+    .className = "TSynPHPSyn",
+    .attributeFile = "syn/php.ini",
+    .filterName = "PHP files",
+    .filterExtensions = ".php .php3 .phtml .inc",
+    .filterOnly = ".inc",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "String",

@@ -127,7 +127,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Progress{
+    .index = 43,
     .name = "Progress",
+    .className = "TSynProgressSyn",
+    .attributeFile = "syn/progress.ini",
+    .filterName = "Progress files",
+    .filterExtensions = ".w .p .i",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_#$%-",

@@ -61,7 +61,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Python{
+    .index = 21,
     .name = "Python",
+    .className = "TSynPythonSyn",
+    .attributeFile = "syn/python.ini",
+    .filterName = "Python files",
+    .filterExtensions = ".py",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!%&()*+,-./:;<=>@[]^{|}~\\",

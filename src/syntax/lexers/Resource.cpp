@@ -44,7 +44,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language Resource{
+    .index = 51,
     .name = "Resource",
+    .className = "TSynRCSyn",
+    .attributeFile = "syn/res.ini",
+    .filterName = "Resource files",
+    .filterExtensions = ".rc",
     .attributes = kAttrs,
     .rules = kRules,
     .comments = "Comment",

@@ -316,7 +316,12 @@ State lexRuby(const Lexer&, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Ruby{
+    .index = 24,
     .name = "Ruby",
+    .className = "TSynRubySyn",
+    .attributeFile = "syn/ruby.ini",
+    .filterName = "Ruby files",
+    .filterExtensions = ".rb .rbw",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "String",

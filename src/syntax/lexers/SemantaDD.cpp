@@ -31,7 +31,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language SemantaDD{
+    .index = 30,
     .name = "Semanta DD",
+    .className = "TSynSDDSyn",
+    .attributeFile = "syn/sdd.ini",
+    .filterName = "Semanta DD files",
+    .filterExtensions = ".sdd",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!\"#$%&'()*+,-./:;<=>?@[\\]^`|}~",

@@ -154,7 +154,12 @@ State lexSql(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Sql{
+    .index = 29,
     .name = "SQL",
+    .className = "TSynSQLSyn",
+    .attributeFile = "syn/sql.ini",
+    .filterName = "SQL files",
+    .filterExtensions = ".sql",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_$#",

@@ -86,7 +86,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language StandardML{
+    .index = 37,
     .name = "Standard ML",
+    .className = "TSynSMLSyn",
+    .attributeFile = "syn/sml.ini",
+    .filterName = "Standard ML files",
+    .filterExtensions = ".sml",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_'",

@@ -96,7 +96,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language StructuredText{
+    .index = 34,
     .name = "Structured Text",
+    .className = "TSynSTSyn",
+    .attributeFile = "syn/stext.ini",
+    .filterName = "Structured Text files",
+    .filterExtensions = ".st",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[]^|~",

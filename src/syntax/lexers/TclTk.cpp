@@ -131,7 +131,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language TclTk{
+    .index = 22,
     .name = "Tcl/Tk",
+    .className = "TSynTclTkSyn",
+    .attributeFile = "syn/tcltk.ini",
+    .filterName = "Tcl/Tk files",
+    .filterExtensions = ".tcl",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_:",

@@ -55,7 +55,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language TeX{
+    .index = 47,
     .name = "TeX",
+    .className = "TSynTeXSyn",
+    .attributeFile = "syn/tex.ini",
+    .filterName = "TeX files",
+    .filterExtensions = ".tex",
     .attributes = kAttrs,
     .rules = kRules,
     .identifier = "Text",

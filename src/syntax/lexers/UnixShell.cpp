@@ -302,7 +302,12 @@ State lexShell(const Lexer&, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language UnixShell{
+    .index = 25,
     .name = "UNIX Shell Script",
+    .className = "TSynUNIXShellScriptSyn",
+    .attributeFile = "syn/ushell.ini",
+    .filterName = "UNIX Shell Scripts",
+    .filterExtensions = ".sh",
     .attributes = kAttrs,
     .comments = "Comment",
     .strings = "String",

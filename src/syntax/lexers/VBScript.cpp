@@ -81,7 +81,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language VBScript{
+    .index = 14,
     .name = "VBScript",
+    .className = "TSynVBScriptSyn",
+    .attributeFile = "syn/vbscript.ini",
+    .filterName = "VBScript files",
+    .filterExtensions = ".vbs",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",

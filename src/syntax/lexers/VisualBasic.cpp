@@ -95,7 +95,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language VisualBasic{
+    .index = 7,
     .name = "Visual Basic",
+    .className = "TSynVBSyn",
+    .attributeFile = "syn/vbasic.ini",
+    .filterName = "Visual Basic files",
+    .filterExtensions = ".bas",
     .attributes = kAttrs,
     .rules = kRules,
     .identChars = "A-Za-z0-9_$",

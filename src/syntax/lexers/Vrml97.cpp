@@ -326,7 +326,12 @@ State lexVrml(const Lexer& lexer, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Vrml97{
+    .index = 16,
     .name = "Vrml97/X3D World",
+    .className = "TSynVrml97Syn",
+    .attributeFile = "syn/vrml.ini",
+    .filterName = "Vrml97/X3D World",
+    .filterExtensions = ".wrl .wrml .vrl .vrml .x3d",
     .attributes = kAttrs,
     .rules = kRules,
     .symbols = "!#$%&()*+,-./:;<=>?@[\\]^{|}~",

@@ -53,7 +53,12 @@ constexpr Rule kRules[] = {
 }  // namespace
 
 extern const Language X86Asm{
+    .index = 32,
     .name = "x86 Assembly",
+    .className = "TSynAsmSyn",
+    .attributeFile = "syn/asm.ini",
+    .filterName = "x86 Assembly files",
+    .filterExtensions = ".asm",
     .attributes = kAttrs,
     .rules = kRules,
     .identStart = "A-Za-z_.@",

@@ -264,7 +264,12 @@ State lexXml(const Lexer&, std::string_view line, State state, Runs& out)
 }  // namespace
 
 extern const Language Xml{
+    .index = 15,
     .name = "XML",
+    .className = "TSynXMLSyn",
+    .attributeFile = "syn/xml.ini",
+    .filterName = "XML files",
+    .filterExtensions = ".xml .xsd .xsl .xslt .dtd",
     .attributes = kAttrs,
     .identifier = "Text",
     .space = "Whitespace",
