@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <map>
+#include <set>
 
 #include "support/TestUtil.h"
 #include "syntax/Catalogue.h"
@@ -46,8 +49,64 @@ TEST(Samples, MatchTheirReferenceDumps)
         EXPECT_FALSE(expected.isEmpty()) << s.path.toStdString() << ": no reference dump; write one with "
                                          << "lexdump --update and review it";
         const std::string dump = dumpText(*s.lexer, view(s.text));
-        EXPECT_EQ(dump, expected.toStdString())
-            << s.path.toStdString() << " changed: lexdump --update writes the new dump to compare";
+        if (dump == expected.toStdString()) continue;
+        // What the lexer gives now, beside the reference, to compare and (when right) rename.
+        QFile out(s.path + QStringLiteral(".dump.new"));
+        const bool written = out.open(QIODevice::WriteOnly) &&
+                             out.write(dump.data(), qint64(dump.size())) == qint64(dump.size());
+        ADD_FAILURE() << s.path.toStdString() << " changed: "
+                      << (written ? "the new dump is in .dump.new beside it" : "could not write .dump.new");
+    }
+}
+
+// Attributes no sample can show, and why.
+struct Unreachable {
+    const char* language;
+    const char* attribute;
+    const char* reason;
+};
+const Unreachable kUnreachable[] = {
+    {"Default", "Comment", "the default configuration knows no comment syntax"},
+    {"Default", "ReservedWord", "the default configuration has no keyword list"},
+    {"Default", "Preprocessor", "the default configuration knows no preprocessor lines"},
+    {"C#", "Assembler", "no C# construct holds assembler; the attribute is there for attribute files"},
+};
+
+bool listedUnreachable(const Language& language, std::string_view attribute)
+{
+    for (const Unreachable& u : kUnreachable)
+        if (language.name == std::string_view(u.language) && attribute == u.attribute) return true;
+    return false;
+}
+
+TEST(Samples, EveryLanguageHasOne)
+{
+    std::set<const Language*> covered;
+    for (const Sample& s : samples()) covered.insert(&s.lexer->language());
+    for (const Language* language : languages())
+        EXPECT_TRUE(covered.count(language)) << language->name << " has no sample";
+}
+
+// Every attribute of every language shows in its samples' dumps, so that a change to any
+// token kind shows in a reference dump; the few no text can reach are listed with why.
+TEST(Samples, EveryAttributeShowsInSomeDump)
+{
+    std::map<const Language*, std::set<int>> seen;
+    for (const Sample& s : samples())
+        for (const LexedLine& line : lexText(*s.lexer, view(s.text)))
+            for (const syntax::Run& r : line.runs) seen[&s.lexer->language()].insert(r.style);
+    for (const Language* language : languages()) {
+        const std::set<int>& styles = seen[language];
+        for (std::size_t a = 0; a < language->attributes.size(); ++a) {
+            const char* name = language->attributes[a].name;
+            const bool shown = styles.count(int(a)) > 0;
+            if (listedUnreachable(*language, name))
+                EXPECT_FALSE(shown) << language->name << " " << name
+                                    << " shows after all: take it off the list";
+            else
+                EXPECT_TRUE(shown) << language->name << " " << name
+                                   << ": no sample shows it; add one named after the trap";
+        }
     }
 }
 
