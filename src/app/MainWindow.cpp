@@ -29,6 +29,7 @@
 #include "settings/ViewController.h"
 #include "shell/RecentFiles.h"
 #include "shell/Registration.h"
+#include "shell/ShellController.h"
 #include "shell/TrayController.h"
 #include "syntax/SyntaxController.h"
 
@@ -75,6 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()>
     m_syntax = &add<syntax::SyntaxController>();
     m_settings = &add<settings::SettingsController>();
     add<settings::ViewController>();
+    add<shell::ShellController>();
     add<shell::TrayController>();
     add<about::AboutController>();
     add<printing::PrintController>();
