@@ -105,7 +105,7 @@ TEST_F(Window, EnablingFollowsTheDocument)
     EXPECT_FALSE(item("N4")->isEnabled());    // Save: no file
     EXPECT_FALSE(item("N14")->isEnabled());   // Select all: no text
     EXPECT_FALSE(item("N36")->isEnabled());   // Search menu: no text
-    EXPECT_FALSE(item("N119")->isEnabled());  // not built: never enabled
+    EXPECT_FALSE(item("N119")->isEnabled());  // New window: no file
     const QString file = dir.filePath("a.txt");
     ASSERT_TRUE(testutil::writeFile(file, "x\r\n"));
     main->documents().openFile(file);
@@ -114,7 +114,7 @@ TEST_F(Window, EnablingFollowsTheDocument)
     EXPECT_TRUE(item("N4")->isEnabled());
     EXPECT_TRUE(item("N14")->isEnabled());
     EXPECT_TRUE(item("N104")->isEnabled());
-    EXPECT_FALSE(item("N119")->isEnabled());  // E holds, but New window does not exist yet
+    EXPECT_TRUE(item("N119")->isEnabled());  // the file exists now
     EXPECT_EQ(main->windowTitle(), "* Norvane - [" + file + "]");
     main->editor().SetReadOnly(true);
     main->refreshEnabling();
