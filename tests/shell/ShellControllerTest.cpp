@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 
 #include "platform/desktop/AssociationStore.h"
@@ -14,6 +16,7 @@
 #include "shell/DropDialog.h"
 #include "shell/RecentFiles.h"
 #include "shell/ShellController.h"
+#include "shell/TrayController.h"
 #include "support/FakeWindow.h"
 
 namespace {
@@ -190,6 +193,45 @@ TEST_F(Shell, AssociationsDialogAppliesTheCheckedTypes)
     controller.editAssociations();
     EXPECT_EQ(platform::desktop::XdgAssociationStore(dir.path(), {}).defaultValue("text/plain"),
               "norvane.desktop;");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tray, MinimizingHidesToTheTrayOnlyWhereATrayExists)
+{
+    testutil::FakeWindow window;
+    shell::TrayController tray(window);
+    settings::Settings s;
+    s.hidetotray = true;
+    tray.settingsApplied(s);
+    ASSERT_NE(tray.trayIcon(), nullptr);
+    QWidget& w = window.window();
+    w.setWindowTitle("Norvane - [/a.txt]");
+    w.show();
+    EXPECT_FALSE(tray.trayIcon()->isVisible()) << "the icon shows only while the window is hidden";
+
+    tray.setTrayAvailableForTesting(false);
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "no tray: the window must stay reachable";
+
+    tray.setTrayAvailableForTesting(true);
+    w.setWindowState(Qt::WindowNoState);
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(tray.trayIcon()->isVisible());
+    EXPECT_EQ(tray.trayIcon()->toolTip(), "Norvane - [/a.txt]");
+
+    tray.restoreFromTray();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(tray.trayIcon()->isVisible());
+
+    s.hidetotray = false;
+    tray.settingsApplied(s);
+    EXPECT_EQ(tray.trayIcon(), nullptr);
 }
 
 }  // namespace
