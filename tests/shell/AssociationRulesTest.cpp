@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/desktop/AssociationStore.h"
@@ -122,6 +124,51 @@ TEST(Associations, RowsSharingATypeMoveTogetherAndNonTextRowsAreNeverClaimed)
     EXPECT_FALSE(store.defaultValue("text/html"));
     shell::removeAllAssociations(store, types);  // nothing owned: nothing happens
     EXPECT_FALSE(store.defaultValue("text/html"));
+}
+
+}  // namespace
+
+namespace {
+
+// xdg-mime and gio read the same files the desktop does: they judge what Apply and "/u" left.
+QString askDesktop(const QString& program, const QStringList& args, const QString& home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_DATA_DIRS", home + "/data");
+    env.remove("XDG_CURRENT_DESKTOP");
+    env.remove("DESKTOP_SESSION");
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST(Associations, XdgMimeAndGioSeeTheTakeoverAndTheGiveBack)
+{
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty() ||
+        QStandardPaths::findExecutable("gio").isEmpty())
+        GTEST_SKIP() << "xdg-utils or gio is not installed";
+    QTemporaryDir home;
+    const QString config = home.filePath("config");
+    QDir().mkpath(config);
+    QDir().mkpath(home.filePath("data/applications"));
+    for (const char* name : {"norvane.desktop", "gedit.desktop"}) {
+        QFile f(home.filePath(QString("data/applications/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=X\nExec=true %f\nMimeType=text/plain;\n");
+    }
+    writeFile(config + "/mimeapps.list", "[Default Applications]\ntext/plain=gedit.desktop;\n");
+    apply(config, "text/plain", true);
+    EXPECT_EQ(askDesktop("xdg-mime", {"query", "default", "text/plain"}, home.path()), "norvane.desktop");
+    EXPECT_TRUE(askDesktop("gio", {"mime", "text/plain"}, home.path()).contains(": norvane.desktop"));
+
+    XdgAssociationStore store(config, {});
+    shell::removeAllAssociations(store, {{".txt", "text/plain"}});
+    ASSERT_TRUE(store.commit(nullptr));
+    EXPECT_EQ(askDesktop("xdg-mime", {"query", "default", "text/plain"}, home.path()), "gedit.desktop");
 }
 
 }  // namespace
