@@ -129,7 +129,7 @@ PrintPreviewDialog::PrintPreviewDialog(PrintEngine& engine, QWidget* parent)
     m_hint = new QLabel(status);
     m_hint->setFixedWidth(400);
     m_pageLabel = new QLabel(status);
-    m_pageLabel->setFixedWidth(100);
+    m_pageLabel->setMinimumWidth(100);  // "Page: 36407/36407" still fits
     status->addWidget(m_hint);
     status->addWidget(m_pageLabel);
 

@@ -79,7 +79,8 @@ public:
 
 // Puts a dialog's captions into the interface language. A dialog names its section of the
 // language file in the property "translationSection" ("DropDlg"); each control, popup action
-// or list that has a text of its own carries its key in the integer property "tag" (11, 2001).
+// or list that has a text of its own carries its key in the integer property "tag" (11, 2001);
+// an action's hint, "tool tip|status-bar text", is its string property "hint" (3001).
 class Translator {
 public:
     virtual ~Translator() = default;
