@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "printing/PrinterWatch.h"
 #include "shell/Registration.h"
 
 namespace {
@@ -71,10 +73,22 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(applicationIcon());
 
-    app::MainWindow window;
-    // An end asked for during start-up takes effect before the window is ever shown, and
-    // skips the closing sequence: no question, no settings written.
-    if (!window.start(arguments)) return 0;
-    window.show();
-    return application.exec();
+    int status = 0;
+    {
+        app::MainWindow window;
+        // An end asked for during start-up takes effect before the window is ever shown, and
+        // skips the closing sequence: no question, no settings written.
+        if (window.start(arguments)) {
+            window.show();
+            status = application.exec();
+        }
+    }
+    // Everything of ours is on disk by now. A printer query that has not answered is
+    // abandoned: end at once rather than wait for CUPS, and without tearing down the print
+    // support that query is still inside.
+    if (printing::PrinterWatch::queryRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -5,9 +5,23 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace printing {
+
+namespace {
+
+std::atomic<int> g_queriesRunning{0};
+
+// Counts a query while it runs, on whichever thread.
+bool countedQuery(const std::function<bool()>& query)
+{
+    g_queriesRunning.fetch_add(1);
+    const bool found = query();
+    g_queriesRunning.fetch_sub(1);
+    return found;
+}
+
+}  // namespace
 
 struct PrinterWatch::Shared {
     std::function<bool()> query;
@@ -16,7 +30,7 @@ struct PrinterWatch::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;
-    bool finished = false;
+    bool querying = false;
 };
 
 PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::milliseconds interval)
@@ -27,14 +41,15 @@ PrinterWatch::PrinterWatch(std::function<bool()> query, std::chrono::millisecond
     m_thread = std::thread([shared = m_shared] {
         std::unique_lock lock(shared->mutex);
         while (!shared->stop) {
+            shared->querying = true;
             lock.unlock();
-            const bool found = shared->query();
+            const bool found = countedQuery(shared->query);
             shared->available.store(found, std::memory_order_relaxed);
             lock.lock();
+            shared->querying = false;
+            shared->wake.notify_all();
             shared->wake.wait_for(lock, shared->interval, [&] { return shared->stop; });
         }
-        shared->finished = true;
-        shared->wake.notify_all();
     });
 }
 
@@ -43,13 +58,13 @@ PrinterWatch::~PrinterWatch()
     std::unique_lock lock(m_shared->mutex);
     m_shared->stop = true;
     m_shared->wake.notify_all();
-    // A query in progress normally ends within milliseconds: wait for it, so the worker is
-    // gone before the program's own objects are. Only a server that does not answer is
-    // left behind, to end with the process.
-    const bool ended =
-        m_shared->wake.wait_for(lock, std::chrono::seconds(1), [&] { return m_shared->finished; });
+    // A query normally answers within milliseconds: give it a moment, so the worker is gone
+    // before the program's own objects are. One that does not answer is abandoned, holding
+    // its own share of the state; the program then ends without waiting (queryRunning).
+    const bool idle =
+        m_shared->wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return !m_shared->querying; });
     lock.unlock();
-    if (ended)
+    if (idle)
         m_thread.join();
     else
         m_thread.detach();
@@ -58,6 +73,11 @@ PrinterWatch::~PrinterWatch()
 bool PrinterWatch::available() const
 {
     return m_shared->available.load(std::memory_order_relaxed);
+}
+
+bool PrinterWatch::queryRunning()
+{
+    return g_queriesRunning.load() > 0;
 }
 
 bool PrinterWatch::systemHasPrinter()
@@ -73,10 +93,9 @@ bool PrinterWatch::hasPrinterWithin(std::chrono::milliseconds limit, std::functi
         std::optional<bool> found;
     };
     auto answer = std::make_shared<Answer>();
-    // Detached, holding its own share of the answer: a query that hangs is left to end with
-    // the process.
+    // Detached, holding its own share of the answer: a query that hangs is abandoned.
     std::thread([answer, query = std::move(query)] {
-        const bool found = query();
+        const bool found = countedQuery(query);
         const std::lock_guard lock(answer->mutex);
         answer->found = found;
         answer->done.notify_all();

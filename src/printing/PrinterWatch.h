@@ -13,10 +13,14 @@ public:
     // query answers "is there a printer?"; it runs on the worker, every interval.
     explicit PrinterWatch(std::function<bool()> query,
                           std::chrono::milliseconds interval = std::chrono::seconds(2));
-    // Waits a moment for a query in progress, never long: a CUPS server that does not
-    // answer must not hold up closing the window.
+    // Waits a moment (20 ms) for a query in progress, never longer: a CUPS server that does
+    // not answer must not hold up closing the window.
     ~PrinterWatch();
     bool available() const;
+
+    // Whether a query of any watch or of hasPrinterWithin has not answered yet. The program
+    // then ends at once instead of tearing down what such a query may still be using.
+    static bool queryRunning();
 
     static bool systemHasPrinter();  // the real query
     // The query asked now rather than the worker's last answer, waiting at most `limit`: a

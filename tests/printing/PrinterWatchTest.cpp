@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "printing/PrinterWatch.h"
 
 using namespace std::chrono_literals;
 
-TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
+TEST(PrinterWatch, AnswerComesFromTheWorkerAndIsKeptFresh)
 {
     std::atomic<int> calls{0};
     std::atomic<bool> answer{true};
@@ -24,17 +26,32 @@ TEST(PrinterWatch, AnswerComesFromTheWorkerAndClosingDoesNotWaitForIt)
         for (int i = 0; i < 200 && watch.available(); ++i) std::this_thread::sleep_for(5ms);
         EXPECT_FALSE(watch.available());  // kept fresh
     }
-    // A query that hangs does not hold up the end of the watch.
-    const auto start = std::chrono::steady_clock::now();
-    {
-        printing::PrinterWatch slow([] {
-            std::this_thread::sleep_for(10s);
-            return true;
-        });
-        std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_GT(calls.load(), 1);
+}
+
+TEST(PrinterWatch, AQueryThatDoesNotAnswerIsAbandonedNotAwaited)
+{
+    // The query blocks until the test lets it go, long after the watch has gone.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    const auto hang = [release, started] {
+        *started = true;
+        while (!*release) std::this_thread::sleep_for(1ms);
+        return true;
+    };
+    std::optional<printing::PrinterWatch> watch;
+    watch.emplace(hang);
+    while (!*started) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(printing::PrinterWatch::queryRunning());
+    const auto start = std::chrono::steady_clock::now();
+    watch.reset();
+    const auto closing = std::chrono::steady_clock::now() - start;
+    // The window's end must not wait for CUPS: the whole closing has 100 ms.
+    EXPECT_LT(closing, 100ms);
+    EXPECT_TRUE(printing::PrinterWatch::queryRunning()) << "so the program knows to end at once";
+    *release = true;
+    for (int i = 0; i < 1000 && printing::PrinterWatch::queryRunning(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(printing::PrinterWatch::queryRunning());
 }
 
 TEST(PrinterWatch, AskingNowWaitsABoundedTime)
