@@ -4,9 +4,9 @@
 
 namespace app {
 
-// fileName is the document's name as kept (a bare name means a file in appath);
-// readOnlyText the translated "read only". The path shows only while the file exists.
+// fileName is the document's full name as kept; readOnlyText the translated "read only".
+// The path shows only while the file exists.
 QString caption(bool modified, bool readOnly, const QString& fileName, bool fileExists,
-                const QString& readOnlyText, const QString& appath);
+                const QString& readOnlyText);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QDir>
+
 #include "platform/fs/PathBytes.h"
 
 namespace app {
@@ -46,10 +48,16 @@ QStringList argumentsFromBytes(int argc, const char* const* argv)
     return out;
 }
 
-QString inProgramFolder(const QString& name, const QString& appath)
+QString documentPath(const QString& name, const QString& currentFolder)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/'))) return name;
-    return appath + name;
+    if (name.isEmpty()) return name;
+    // "." and doubled slashes go; ".." stays, since after a symbolic link it leads elsewhere
+    // than cutting the name would.
+    const QStringList parts = QDir(currentFolder).absoluteFilePath(name).split(u'/');
+    QString path;
+    for (const QString& part : parts)
+        if (!part.isEmpty() && part != u'.') path += u'/' + part;
+    return path.isEmpty() ? QStringLiteral("/") : path;
 }
 
 }  // namespace app

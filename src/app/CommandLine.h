@@ -30,7 +30,9 @@ CommandLine parseCommandLine(const QStringList& args, const std::function<bool()
 // very file (platform/fs/PathBytes.h). argv[0], the program itself, is left out.
 QStringList argumentsFromBytes(int argc, const char* const* argv);
 
-// A bare file name (no folder part) means a file in the program folder.
-QString inProgramFolder(const QString& name, const QString& appath);
+// The full name of a document named on the command line or elsewhere: a relative name,
+// bare or with folders, means the file in `currentFolder`, as in every program here (a
+// file manager passes full names anyway). Empty stays empty.
+QString documentPath(const QString& name, const QString& currentFolder);
 
 }  // namespace app

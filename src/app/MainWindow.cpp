@@ -117,7 +117,7 @@ void MainWindow::runCommandLine(const QStringList& arguments)
         shell::removeAllFileAssociations(shell::DesktopPlaces::forCurrentUser());
         m_endRequested = true;
     }
-    const QString name = inProgramFolder(cl.documentName, m_programFolder);
+    const QString name = documentPath(cl.documentName, platform::currentFolder());
     if (platform::pathExists(name)) {
         m_files->open(name, std::nullopt, 1);
         if (cl.print) {
@@ -237,8 +237,8 @@ void MainWindow::refreshEnabling()
     for (const ItemEnabled& item : enablingRules(s))
         m_commands->setEnabled(QString::fromLatin1(item.name), item.enabled);
     if (!s.E) m_statusBar->setPanelText(StatusBar::SizePanel, QString());
-    const QString text = caption(s.M, s.RO, m_document.fileName, s.E,
-                                 settings::msg(settings::MsgReadOnlyCaption), m_programFolder);
+    const QString text =
+        caption(s.M, s.RO, m_document.fileName, s.E, settings::msg(settings::MsgReadOnlyCaption));
     if (windowTitle() != text) setWindowTitle(text);
 }
 

@@ -64,9 +64,8 @@ void FileController::bindCommands(app::Commands& commands)
 
 QString FileController::fullPath(const QString& name) const
 {
-    // A bare name means a file in the program folder; the document keeps a full path.
-    const QString path = app::inProgramFolder(name, m_window.programFolder());
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    // The document keeps a full path; a relative name is the current folder's file.
+    return app::documentPath(name, platform::currentFolder());
 }
 
 bool FileController::read(const QString& path, std::optional<int> code, QString* error)

@@ -23,17 +23,15 @@ const Case kCases[] = {
      "Norvane (read only)"},
     {"the read-only text is taken as translated", false, true, "/a.txt", true, "nur lesen",
      "Norvane (nur lesen) - [/a.txt]"},
-    {"a bare file name shows inside the program folder", false, false, "notes.txt", true, "read only",
+    {"the name is shown as the document keeps it", false, false, "/opt/norvane/notes.txt", true, "read only",
      "Norvane - [/opt/norvane/notes.txt]"},
-    {"a relative name with a folder part is shown as given", false, false, "sub/notes.txt", true, "read only",
-     "Norvane - [sub/notes.txt]"},
 };
 
 TEST(Caption, Table)
 {
     for (const Case& c : kCases)
         EXPECT_EQ(app::caption(c.modified, c.readOnly, QString::fromUtf8(c.fileName), c.exists,
-                               QString::fromUtf8(c.readOnlyText), QStringLiteral("/opt/norvane/")),
+                               QString::fromUtf8(c.readOnlyText)),
                   QString::fromUtf8(c.expected))
             << c.name;
 }

@@ -129,12 +129,25 @@ TEST(CommandLine, PrinterIsAskedOnlyWhenPrintIsRead)
     EXPECT_EQ(asked, 1);
 }
 
-TEST(CommandLine, BareNameMeansProgramFolder)
+TEST(CommandLine, RelativeNamesMeanTheCurrentFolder)
 {
-    EXPECT_EQ(app::inProgramFolder("notes.txt", "/opt/norvane/"), "/opt/norvane/notes.txt");
-    EXPECT_EQ(app::inProgramFolder("sub/notes.txt", "/opt/norvane/"), "sub/notes.txt");
-    EXPECT_EQ(app::inProgramFolder("/home/me/a.txt", "/opt/norvane/"), "/home/me/a.txt");
-    EXPECT_EQ(app::inProgramFolder("", "/opt/norvane/"), "");
+    struct Case {
+        const char* name;
+        const char* given;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"a bare name is the current folder's file", "notes.txt", "/home/me/notes.txt"},
+        {"a name with folders starts there too", "sub/notes.txt", "/home/me/sub/notes.txt"},
+        {"./ and doubled slashes go", "./sub//notes.txt", "/home/me/sub/notes.txt"},
+        {".. stays: after a link it leads elsewhere than cutting the name", ".//../x/./a.txt",
+         "/home/me/../x/a.txt"},
+        {"a full name stays as it is", "/etc/hosts", "/etc/hosts"},
+        {"no name stays empty", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::documentPath(QString::fromUtf8(c.given), QStringLiteral("/home/me")), c.path)
+            << c.name;
 }
 
 TEST(CommandLine, ArgumentsAreOursByteForByte)

@@ -4,6 +4,8 @@
 #include <utime.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -211,6 +213,40 @@ TEST_F(Window, StatusPanelsAndContextMenu)
     main->editor().setSelection(0, 0, 0, 3);
     main->prepareContextMenu();
     EXPECT_EQ(main->editor().SelText(), "hel");  // a selection stays
+}
+
+// A name typed in a terminal is the file in that terminal's folder, not one beside the program.
+TEST_F(Window, RelativeNamesOnTheCommandLineAreTheCurrentFolders)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(QDir(here.path()).mkdir("sub"));
+    ASSERT_TRUE(testutil::writeFile(here.filePath("notes.txt"), "here"));
+    ASSERT_TRUE(testutil::writeFile(dir.filePath("notes.txt"), "beside the program"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    struct Case {
+        const char* name;
+        QStringList args;
+        const char* document;  // in `here`
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a bare name opens the current folder's file", {"notes.txt"}, "notes.txt", "here"},
+        {"a name with folders too", {"./sub//../notes.txt"}, "sub/../notes.txt", "here"},
+        {"/n creates a bare name in the current folder", {"/n", "new.txt"}, "new.txt", ""},
+        {"/n creates a name with folders there too", {"sub/new.txt", "/n"}, "sub/new.txt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(main->start(c.args));
+        const QString expected = here.path() + u'/' + QString::fromUtf8(c.document);
+        EXPECT_EQ(main->document().fileName.toStdString(), expected.toStdString());
+        EXPECT_TRUE(QFileInfo::exists(expected));
+        EXPECT_EQ(all(), QString::fromUtf8(c.text));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.txt")));
+    QDir::setCurrent(before);
 }
 
 }  // namespace

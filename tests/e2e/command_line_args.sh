@@ -12,7 +12,7 @@ unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-# A bare name means the program folder: give the program one of its own.
+# The program runs from a folder of its own, which is also the current folder.
 ln "$NORVANE" "$work/norvane" 2>/dev/null || cp "$NORVANE" "$work/norvane"
 cd "$work"
 
@@ -21,7 +21,7 @@ ends() {
   timeout 20 ./norvane "$@" || { echo "norvane $* did not end normally (status $?)"; exit 1; }
 }
 
-# Qt's options are file names like any other: /n creates them in the program folder.
+# Qt's options are file names like any other: /n creates them in the current folder.
 for name in -reverse -style -platform -qwindowgeometry; do
   ends /n /q "$name"
   [ -f "$work/$name" ] || { echo "no file $name was created"; exit 1; }

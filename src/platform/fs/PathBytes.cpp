@@ -1,6 +1,10 @@
 #include "platform/fs/PathBytes.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -91,6 +95,12 @@ bool isRegularFile(const QString& path)
 {
     struct stat st;
     return !path.isEmpty() && ::stat(pathBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString currentFolder()
+{
+    const std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
+    return folder ? pathFromBytes(folder.get()) : QString();
 }
 
 }  // namespace platform

@@ -17,5 +17,7 @@ QByteArray pathBytes(const QString& path);
 bool pathExists(const QString& path);
 // True when the name is a regular file (links followed).
 bool isRegularFile(const QString& path);
+// The process's current folder, losslessly; empty when it cannot be found (it was removed).
+QString currentFolder();
 
 }  // namespace platform
