@@ -99,13 +99,17 @@ enum NumberFlag : std::uint32_t {
     OctalPrefix = 1u << 2,       // 0o17
     OctalLeadingZero = 1u << 3,  // 017
     DollarHex = 1u << 4,         // $1F
-    Fraction = 1u << 5,          // 1.5
+    Fraction = 1u << 5,          // 1.5, and "1." where no name or second point follows
     Exponent = 1u << 6,          // 1e5
     Suffix = 1u << 7,            // letters glued on: 10UL, 1.0f, 3j
     QuoteSeparator = 1u << 8,    // 1'000
     UnderscoreSep = 1u << 9,     // 1_000
     LeadingDot = 1u << 10,       // .5
-    HashCharCode = 1u << 11,     // Pascal character code #13, #$0D (kept apart for Character)
+    PointNeedsDigit = 1u << 11,  // Fraction: only with a digit after the point (1.5, not 1.)
+    PointAlways = 1u << 12,      // Fraction: the point always belongs to the number (1.)
+    AmpersandPrefix = 1u << 13,  // &H1F, &O17
+    ExponentD = 1u << 14,        // Exponent: 1D5 as well as 1E5
+    PrefixedOnly = 1u << 15,     // only the prefixed forms, no plain digits
 };
 
 // Returns how many bytes a custom rule takes at `pos` (0: no match).
@@ -125,6 +129,7 @@ struct Rule {
     const char* floatAttr = nullptr;  // Number: attribute per form (Number's attr when null)
     const char* hexAttr = nullptr;
     const char* octalAttr = nullptr;
+    std::string_view suffixes{};  // Number: one of these characters may end it (10&, 2.5#, 3r)
     char escape = '\\';
 };
 
@@ -179,6 +184,16 @@ constexpr Rule number(std::uint32_t numberFlags, const char* attr, const char* f
             .floatAttr = floatAttr,
             .hexAttr = hexAttr,
             .octalAttr = octalAttr};
+}
+// Numbers that may end in one type character of `suffixes` (Basic's 10&, 2.5#).
+constexpr Rule typedNumber(std::uint32_t numberFlags, std::string_view suffixes, const char* attr,
+                           std::uint32_t flags = 0)
+{
+    return {.kind = RuleKind::Number,
+            .attr = attr,
+            .flags = flags,
+            .numberFlags = numberFlags,
+            .suffixes = suffixes};
 }
 constexpr Rule chars(std::string_view set, const char* attr, std::uint32_t flags = 0)
 {

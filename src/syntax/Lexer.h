@@ -1,6 +1,6 @@
 #pragma once
-// The engine: a language's rules compiled once into lookup tables, then applied to one line
-// at a time with the state the previous line ended in.
+// The engine: a language's rules compiled once into lookup tables (RuleCompiler.cpp), then
+// applied to one line at a time with the state the previous line ended in (RuleScanner.cpp).
 //
 //   State s = 0;
 //   for (line : lines) s = lexer.highlightLine(line, s, runs);  // runs: that line's styles
@@ -8,13 +8,13 @@
 // A line is given without its line break. Run offsets and lengths count bytes, as the
 // document stores them (UTF-8 or any other byte text: every byte gets a style).
 #include <array>
-#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "syntax/Language.h"
+#include "syntax/Numbers.h"
 
 namespace syntax {
 
@@ -57,6 +57,8 @@ struct StyleInfo {
     bool string = false;
 };
 
+struct RuleSet;
+
 class Lexer {
 public:
     // Compiled on first use and kept for the program's life.
@@ -77,25 +79,23 @@ public:
     int styleCount() const { return int(m_styles.size()); }
     const StyleInfo& style(int index) const { return m_styles[std::size_t(index)]; }
     // The style line breaks take: the language's blank space.
-    int lineEndStyle() const { return m_spaceStyle; }
+    int lineEndStyle() const;
     // Index of an attribute of the language itself by storage name, -1 when it has none.
     int attributeIndex(std::string_view name) const;
     // First style of embedded language i (its attribute k is style embeddedBase(i) + k).
     int embeddedBase(std::size_t i) const { return m_embeddedBase[i]; }
     const Lexer& embeddedLexer(std::size_t i) const { return *m_embedded[i]; }
 
-    bool isIdentChar(unsigned char c) const { return m_identChars[c]; }
-
-    struct Compiled;  // the generic engine's tables
+    // The language's identifier characters, as its rules read them.
+    const IdentTable& identChars() const;
+    bool isIdentChar(unsigned char c) const { return identChars()[c]; }
 
 private:
     const Language& m_language;
     std::vector<StyleInfo> m_styles;
     std::vector<int> m_embeddedBase;
     std::vector<const Lexer*> m_embedded;
-    std::bitset<256> m_identChars;
-    int m_spaceStyle = 0;
-    std::unique_ptr<Compiled> m_compiled;
+    std::unique_ptr<RuleSet> m_rules;
 };
 
 // Every line of a text with its runs, lines split at CR LF, LF or CR as Scintilla splits

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "syntax/Hash.h"
+
 namespace syntax {
 namespace {
 
@@ -62,11 +64,9 @@ void WordTable::build()
 
 std::uint32_t WordTable::hash(const char* p, std::size_t n) const
 {
-    std::uint32_t h = 2166136261u;
-    if (m_ignoreCase)
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ fold(static_cast<unsigned char>(p[i]))) * 16777619u;
-    else
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 16777619u;
+    if (!m_ignoreCase) return hashBytes(std::string_view(p, n));
+    std::uint32_t h = kHashSeed;
+    for (std::size_t i = 0; i < n; ++i) h = hashByte(h, fold(static_cast<unsigned char>(p[i])));
     return h;
 }
 
