@@ -223,6 +223,7 @@ constexpr Rule customBlock(std::string_view firstChars, MatchFn match, std::stri
 inline constexpr std::uint32_t kCNumbers =
     HexPrefix | BinaryPrefix | OctalLeadingZero | Fraction | Exponent | Suffix | QuoteSeparator | LeadingDot;
 inline constexpr std::uint32_t kPlainNumbers = Fraction | Exponent | LeadingDot;
+inline constexpr std::uint32_t kBasicNumbers = Fraction | PointAlways | LeadingDot | Exponent;  // 1. .5 1E3
 
 class Runs;
 class Lexer;

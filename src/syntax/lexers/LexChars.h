@@ -64,6 +64,14 @@ inline State wordHash(std::string_view w)
     return (h ^ (h >> 24)) & 0xFFFFFF;
 }
 
+// Basic's " _" ending a line: the statement goes on in the next one.
+inline std::size_t underscoreContinuation(std::string_view line, std::size_t pos)
+{
+    std::size_t p = pos + 1;
+    while (p < line.size() && blank(line[p])) ++p;
+    return p == line.size() && (pos == 0 || blank(line[pos - 1])) ? 1 : 0;
+}
+
 // xBase: [text] is a string where an operand may start: not after a name, a bracket or a literal.
 inline std::size_t bracketString(std::string_view line, std::size_t pos)
 {
