@@ -3,8 +3,8 @@
 // line's end goes into the state the next line starts from.
 #include <algorithm>
 
-#include "syntax/Hash.h"
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
 #include "syntax/RuleSet.h"
 
 namespace syntax {
@@ -27,13 +27,6 @@ bool equalFold(const char* a, const char* b, std::size_t n)
     return true;
 }
 
-// A raw string's tag, kept in 16 bits of the state: its length and an 11-bit hash.
-State rawTagData(std::string_view tag)
-{
-    const std::uint32_t h = hashBytes(tag);
-    return State(tag.size()) | (((h ^ (h >> 11) ^ (h >> 22)) & 0x7FF) << 5);
-}
-
 class Scan {
 public:
     Scan(const RuleSet& c, std::string_view line, Runs& out)
@@ -46,8 +39,9 @@ public:
 
 private:
     struct Result {
-        std::size_t pos;  // npos: the rule does not apply here
-        State open = 0;   // the state to carry when the construct runs past the line
+        std::size_t pos;             // npos: the rule does not apply here
+        State open = 0;              // the state to carry when the construct runs past the line
+        std::string_view text = {};  // and the delimiter it waits for, when it has its own
     };
 
     bool identAt(std::size_t i) const { return i < n && ident[static_cast<unsigned char>(line[i])]; }
@@ -89,7 +83,7 @@ private:
     }
 
     Result tryRule(std::size_t index, std::size_t pos);
-    Result resume(State state);
+    Result resume(State state, std::string_view text);
     // One function a rule kind; each returns npos where its rule does not apply.
     Result lineComment(std::size_t index, std::size_t pos);
     Result blockOpen(std::size_t index, std::size_t pos);
@@ -103,13 +97,13 @@ private:
     Result block(std::size_t index, std::size_t bodyFrom, unsigned depth, std::size_t tokenStart);
     Result nestedBlock(std::size_t index, std::size_t bodyFrom, unsigned depth, std::size_t tokenStart);
     Result string(std::size_t index, std::size_t bodyFrom, State data, std::size_t tokenStart);
-    Result rawString(std::size_t index, std::size_t bodyFrom, State data, std::size_t tokenStart);
+    Result rawString(std::size_t index, std::size_t bodyFrom, std::string_view tag, std::size_t tokenStart);
     Result templateString(std::size_t index, std::size_t bodyFrom, State data, std::size_t tokenStart);
     bool prefixedString(std::size_t pos, std::size_t wordEnd, Result& result);
     // What no rule takes: blanks, names and keywords, single symbols.
     std::size_t blanks(std::size_t pos);
-    std::size_t word(std::size_t pos, State& open);
-    void directiveText(std::size_t& pos, State& open);
+    std::size_t word(std::size_t pos, Result& open);
+    void directiveText(std::size_t& pos, Result& open);
 
     const RuleSet& c;
     const IdentTable& ident;
@@ -205,7 +199,6 @@ Scan::Result Scan::stringOpen(std::size_t index, std::size_t pos)
 Scan::Result Scan::string(std::size_t index, std::size_t p, State data, std::size_t tokenStart)
 {
     const CompiledRule& r = c.rules[index];
-    if (r.flags & RawDelimiter) return rawString(index, p, data, tokenStart);
     if (r.flags & Template) return templateString(index, p, data, tokenStart);
     bool escapedEnd = false;
     while (p < n) {
@@ -230,20 +223,19 @@ Scan::Result Scan::string(std::size_t index, std::size_t p, State data, std::siz
     return {n, carry ? State(index + 1) | (data << kDataShift) : 0};
 }
 
-// C++'s R"tag( ... )tag": only its own tag ends it.
-Scan::Result Scan::rawString(std::size_t index, std::size_t p, State data, std::size_t tokenStart)
+// C++'s R"tag( ... )tag": only its own tag ends it, and the state keeps the tag.
+Scan::Result Scan::rawString(std::size_t index, std::size_t p, std::string_view tag, std::size_t tokenStart)
 {
     const CompiledRule& r = c.rules[index];
-    const std::size_t tagLength = data & 0x1F;
+    const std::size_t k = tag.size();
     for (; p < n; ++p) {
-        if (line[p] == ')' && p + 1 + tagLength < n && line[p + 1 + tagLength] == '"' &&
-            rawTagData(line.substr(p + 1, tagLength)) == data) {
-            out.add(tokenStart, p + tagLength + 2 - tokenStart, r.attr);
-            return {p + tagLength + 2};
+        if (line[p] == ')' && p + 1 + k < n && line[p + 1 + k] == '"' && line.substr(p + 1, k) == tag) {
+            out.add(tokenStart, p + k + 2 - tokenStart, r.attr);
+            return {p + k + 2};
         }
     }
     out.add(tokenStart, n - tokenStart, r.attr);
-    return {n, State(index + 1) | (data << kDataShift)};
+    return {n, State(index + 1), tag};
 }
 
 // A template string nests: "${" opens an expression, which may hold templates of its own.
@@ -311,17 +303,16 @@ bool Scan::prefixedString(std::size_t pos, std::size_t wordEnd, Result& result)
                 known || (p.size() == word.size() &&
                           (r.flags & IgnoreCase ? equalFold(p.data(), word.data(), p.size()) : p == word));
         if (!known) continue;
-        std::size_t body = wordEnd + r.open.size();
-        State data = 0;
+        const std::size_t body = wordEnd + r.open.size();
         if (r.flags & RawDelimiter) {
             const std::size_t paren = line.find('(', body);
             if (paren == npos || paren - body > kMaxRawTag) continue;
             const std::string_view tag = line.substr(body, paren - body);
             if (tag.find_first_of(" \t\\)\"") != npos) continue;
-            data = rawTagData(tag);
-            body = paren + 1;
+            result = rawString(index, paren + 1, tag, pos);
+        } else {
+            result = string(index, body, 0, pos);
         }
-        result = string(index, body, data, pos);
         return true;
     }
     return false;
@@ -418,7 +409,7 @@ Scan::Result Scan::tryRule(std::size_t index, std::size_t pos)
 }
 
 // The construct the line before left open, from the start of this one.
-Scan::Result Scan::resume(State state)
+Scan::Result Scan::resume(State state, std::string_view text)
 {
     const std::size_t active = state & kRuleMask;
     if (active == 0 || active > c.rules.size()) return {0};
@@ -431,6 +422,7 @@ Scan::Result Scan::resume(State state)
         case RuleKind::Block:
             return block(index, 0, std::max<unsigned>(1, (state >> kDepthShift) & kDepthMask), 0);
         case RuleKind::String:
+            if (r.flags & RawDelimiter) return rawString(index, 0, text, 0);
             return string(index, 0, state >> kDataShift, 0);
         default:  // no rule of this kind runs past a line: a state from elsewhere
             return {0};
@@ -445,14 +437,14 @@ std::size_t Scan::blanks(std::size_t pos)
     return e;
 }
 
-std::size_t Scan::word(std::size_t pos, State& open)
+std::size_t Scan::word(std::size_t pos, Result& open)
 {
     std::size_t e = pos + 1;
     while (identAt(e)) ++e;
     if (!c.prefixedStrings.empty() && e < n) {
         Result res{npos};
         if (prefixedString(pos, e, res)) {
-            open = res.open;
+            open = res;
             return res.pos;
         }
     }
@@ -464,14 +456,14 @@ std::size_t Scan::word(std::size_t pos, State& open)
 }
 
 // Inside a directive line only comments stand out.
-void Scan::directiveText(std::size_t& pos, State& open)
+void Scan::directiveText(std::size_t& pos, Result& open)
 {
     const auto ch = static_cast<unsigned char>(line[pos]);
     for (std::size_t k = c.commentStart[ch]; k < c.commentStart[ch + 1u]; ++k) {
         const Result res = tryRule(c.commentDisp[k], pos);
         if (res.pos != npos) {
             pos = res.pos;
-            open = res.open;
+            open = res;
             return;
         }
     }
@@ -483,11 +475,12 @@ void Scan::directiveText(std::size_t& pos, State& open)
     pos = e;
 }
 
-State Scan::run(State state)
+State Scan::run(State start)
 {
-    const Result resumed = resume(state);
-    std::size_t pos = resumed.pos;
-    State open = resumed.open;
+    const Context context = unpackContext(start);
+    const State state = context.bits;
+    Result open = resume(state, context.text);
+    std::size_t pos = open.pos;
     bool inDirective = (state & kDirectiveBit) && c.directiveAttr >= 0;
     while (pos < n) {
         if (inDirective) {
@@ -508,7 +501,7 @@ State Scan::run(State state)
                 if (res.open == kDirectiveBit)
                     inDirective = true;
                 else
-                    open = res.open;
+                    open = res;
                 matched = true;
                 break;
             }
@@ -523,10 +516,10 @@ State Scan::run(State state)
     }
     if (inDirective) {
         const bool continues = c.directiveContinues && n > 0 && line[n - 1] == '\\';
-        const bool inComment = open != 0 && c.rules[(open & kRuleMask) - 1].kind == RuleKind::Block;
-        if (continues || inComment) open |= kDirectiveBit;
+        const bool inComment = open.open != 0 && c.rules[(open.open & kRuleMask) - 1].kind == RuleKind::Block;
+        if (continues || inComment) open.open |= kDirectiveBit;
     }
-    return open;
+    return packContext(open.open, open.text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "syntax/Catalogue.h"
 #include "syntax/Dump.h"
 #include "syntax/Highlighter.h"
+#include "syntax/LineState.h"
 
 namespace {
 
@@ -90,6 +91,55 @@ TEST(Languages, DefaultHasNoKeywordsNoCommentsAndApostropheStrings)
         << "identifiers are ASCII letters, digits and _";
     EXPECT_EQ(dumpText(lexer, "it's\nnext"), "{Identifier}it{String}'s\n{Identifier}next\n")
         << "a string ends with its line";
+}
+
+}  // namespace
+
+namespace {
+
+// A host keeps the whole state of the language it embeds, however much it needs.
+TEST(Languages, AnEmbeddedStateTooBigForTheHostsBitsSurvivesTheLine)
+{
+    const syntax::Lexer& html = syntax::Lexer::of(syntax::languageAt(11));
+    EXPECT_EQ(
+        syntax::dumpText(html, "<script>\nvar s = `a ${\n\"`\" } b`;\n</script>"),
+        "{Symbol}<{ReservedWord}script{Symbol}>\n"
+        "{js.ReservedWord}var{js.Space} {js.Identifier}s{js.Space} {js.Symbol}={js.Space} {js.String}`a ${\n"
+        "{js.String}\"`\" } b`{js.Symbol};\n"
+        "{Symbol}</{ReservedWord}script{Symbol}>\n")
+        << "the template's expression goes on over the line";
+}
+
+}  // namespace
+
+namespace {
+
+// Here-documents keep their end word itself in the line state: only that word ends them.
+TEST(Languages, HereDocumentsEndAtTheirOwnWordOnly)
+{
+    struct Case {
+        const char* name;
+        int language;
+        const char* text;
+        std::vector<bool> openAfter;  // per line: the document is still open after it
+    };
+    const Case cases[] = {
+        {"Perl: a longer word is text", 20, "print <<EOT;\nEOTX\nEOT\nx", {true, true, false, false}},
+        {"Perl: <<~ lets the end word be indented", 20, "print <<~EOT;\n  a\n  EOT", {true, true, false}},
+        {"Ruby: a word of the same length is text", 24, "x = <<-EOS\nEOT\n  EOS", {true, true, false}},
+        {"shell: <<- strips tabs, not blanks", 25, "cat <<-END\n  END\n\tEND", {true, true, false}},
+        {"PHP: the label ends the document inside a line",
+         13,
+         "<?php $a = <<<EOT\nEOTX\nEOT;\n",
+         {true, true, false}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = syntax::lexText(syntax::Lexer::of(syntax::languageAt(c.language)), c.text);
+        ASSERT_EQ(lines.size(), c.openAfter.size()) << c.name;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(!syntax::unpackContext(lines[i].endState).text.empty(), c.openAfter[i])
+                << c.name << " line " << i + 1;
+    }
 }
 
 }  // namespace

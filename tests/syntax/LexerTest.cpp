@@ -3,6 +3,7 @@
 
 #include "syntax/Dump.h"
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ const Case kCases[] = {
      "{Str}L\"w\"{Space} {Ident}Lx{Str}\"v\"\n"},
     {"a raw string ends only at its tag", "R\"x(a)\" b\nc)x\" d",
      "{Str}R\"x(a)\" b\n{Str}c)x\"{Space} {Ident}d\n"},
+    {"a raw string's tag is kept exactly, not as a hash", "R\"ab(x\nba)\" )ab\" y",
+     "{Str}R\"ab(x\n{Str}ba)\" )ab\"{Space} {Ident}y\n"},
     {"a raw string without its parenthesis is a plain string", "R\"ab\" c",
      "{Ident}R{Str}\"ab\"{Space} {Ident}c\n"},
     {"numbers in each form", "12 0x1F 017 0b1 1.5 1e3 .5 1'000 7UL 2.f",
@@ -155,6 +158,27 @@ TEST(Lexer, RunsMergeAndShift)
     runs.shift = 100;
     runs.add(0, 4, 0);
     EXPECT_EQ(runs.items(), (std::vector<syntax::Run>{{0, 5, 1}, {5, 1, 2}, {100, 4, 10}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineState, ContextsPackToOneValueEach)
+{
+    EXPECT_EQ(syntax::packContext(5), 5u) << "bits alone are their own value";
+    const syntax::State eot = syntax::packContext(3, "EOT");
+    EXPECT_TRUE(eot & syntax::kInternedState);
+    EXPECT_EQ(syntax::packContext(3, std::string("EO") + "T"), eot) << "the same context, the same value";
+    EXPECT_NE(syntax::packContext(3, "EOF"), eot);
+    EXPECT_NE(syntax::packContext(4, "EOT"), eot);
+    const syntax::State nested = syntax::packContext(1, {}, eot);
+    EXPECT_NE(nested, eot);
+    const syntax::Context c = syntax::unpackContext(nested);
+    EXPECT_EQ(c.bits, 1u);
+    EXPECT_EQ(syntax::unpackContext(c.inner).text, "EOT");
+    EXPECT_EQ(syntax::unpackContext(syntax::kInternedState | 0x7FFFFFFF).bits, 0u)
+        << "a state from elsewhere";
 }
 
 }  // namespace

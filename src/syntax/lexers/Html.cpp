@@ -1,6 +1,7 @@
 // HTML documents, with the content of <style> lexed as CSS and that of <script> as
 // JavaScript, each in the colours of its own language.
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -52,8 +53,9 @@ constexpr std::string_view kTags =
     "style sub summary sup svg table tbody td template textarea tfoot th thead time title tr track tt u "
     "ul var video wbr math";
 
-// State: bits 0-15 the embedded language's state inside <style> or <script>, bits 16-19 the
-// mode, bits 20-21 what the tag being read opens.
+// State: bits 0-15 the embedded language's state inside <style> or <script> (the context's
+// inner state when it needs more), bits 16-19 the mode, bits 20-21 what the tag being read
+// opens.
 enum Mode : State { kText, kComment, kTag, kValueDQ, kValueSQ, kScript, kStyle, kDeclaration, kAfterEquals };
 enum Opens : State { kOpensText, kOpensScript, kOpensStyle };
 constexpr int kModeShift = 16, kOpensShift = 20;
@@ -144,7 +146,7 @@ struct Html {
             const std::size_t shift = out.shift;
             out.styleOffset = offset + lexer.embeddedBase(which);
             out.shift = shift + p;
-            sub = lexer.embeddedLexer(which).highlightLine(line.substr(p, end - p), sub, out) & kSubMask;
+            sub = lexer.embeddedLexer(which).highlightLine(line.substr(p, end - p), sub, out);
             out.styleOffset = offset;
             out.shift = shift;
         }
@@ -282,9 +284,10 @@ struct Html {
 
     State run(State state)
     {
-        mode = (state >> kModeShift) & 0xF;
-        opens = (state >> kOpensShift) & 3;
-        sub = state & kSubMask;
+        const Context context = unpackContext(state);
+        mode = (context.bits >> kModeShift) & 0xF;
+        opens = (context.bits >> kOpensShift) & 3;
+        sub = context.inner ? context.inner : context.bits & kSubMask;
         std::size_t p = 0;
         if (mode == kValueDQ || mode == kValueSQ) p = quoted(0, 0, mode == kValueDQ ? '"' : '\'');
         while (p < n) {
@@ -311,8 +314,10 @@ struct Html {
                     break;
             }
         }
-        return (mode << kModeShift) | (opens << kOpensShift) |
-               ((mode == kScript || mode == kStyle) ? sub : 0);
+        const State inner = mode == kScript || mode == kStyle ? sub : 0;
+        const bool fits = inner <= kSubMask;
+        return packContext((mode << kModeShift) | (opens << kOpensShift) | (fits ? inner : 0), {},
+                           fits ? 0 : inner);
     }
 };
 

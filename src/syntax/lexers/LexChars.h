@@ -24,46 +24,6 @@ inline bool nameStart(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
 }
 
-// The bracket that closes an opening one; any other delimiter closes itself.
-inline char closing(char open)
-{
-    switch (open) {
-        case '(':
-            return ')';
-        case '[':
-            return ']';
-        case '{':
-            return '}';
-        case '<':
-            return '>';
-        default:
-            return open;
-    }
-}
-inline char opening(char close)
-{
-    switch (close) {
-        case ')':
-            return '(';
-        case ']':
-            return '[';
-        case '}':
-            return '{';
-        case '>':
-            return '<';
-        default:
-            return 0;
-    }
-}
-
-// A 24-bit hash of a word, small enough to keep in a line state (here-document end words).
-inline State wordHash(std::string_view w)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h ^ (h >> 24)) & 0xFFFFFF;
-}
-
 // Basic's " _" ending a line: the statement goes on in the next one.
 inline std::size_t underscoreContinuation(std::string_view line, std::size_t pos)
 {

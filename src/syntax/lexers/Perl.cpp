@@ -3,6 +3,8 @@
 // variables inside interpolating ones, regular expressions where an operand may start,
 // here-documents (their end line kept as a hash), pragmas after "use", word operators.
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
+#include "syntax/Quoting.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -61,34 +63,46 @@ constexpr std::string_view kPragmas =
 // State: bits 0-2 the mode. In a quote-like construct: bits 3-10 its closing delimiter,
 // 11-14 the depth of nested brackets, 15-16 the parts still to come (s and tr have two),
 // bit 17 "interpolates", bit 18 "the next part's opening delimiter is still to come". In a
-// here-document: bit 3 "its end may be indented", bit 4 "literal", bits 8-31 a hash of the
-// end word.
+// here-document: bit 3 "its end may be indented", bit 4 "literal", and the end word as the
+// context's text.
 enum Mode : State { kCode, kPod, kQuote, kHereDoc };
 constexpr int kCloseShift = 3, kDepthShift = 11, kPartsShift = 15;
 constexpr State kInterpolates = 1u << 17, kNeedOpen = 1u << 18;
 constexpr State kIndented = 1u << 3, kLiteral = 1u << 4;
-constexpr int kHashShift = 8;
 
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
 
+// 42, 1_000, 0x1F, 0b101, 017, 1.5, 1e-3; not the ".." of a range.
+constexpr std::uint32_t kNumbers =
+    HexPrefix | BinaryPrefix | UnderscoreSep | Fraction | PointNeedsDigit | Exponent;
+
+// A name, with package parts: Foo::Bar.
+std::size_t perlNameEnd(std::string_view line, std::size_t p)
+{
+    const std::size_t n = line.size();
+    while (p < n && (nameChar(static_cast<unsigned char>(line[p])) ||
+                     (line[p] == ':' && p + 2 < n && line[p + 1] == ':' &&
+                      nameStart(static_cast<unsigned char>(line[p + 2])))))
+        p += line[p] == ':' ? 2 : 1;
+    return p;
+}
+
+// <<"EOT", <<'EOT', <<EOT, <<~EOT
+constexpr HereDocSyntax kHereDocs{.indentMarks = "~", .quotes = "\"'", .nameEnd = perlNameEnd};
+
 struct Perl {
     std::string_view line;
     Runs& out;
     std::size_t n = line.size();
-    State mode = kCode, quote = 0, pending = 0;
+    State mode = kCode, quote = 0;
+    State pending = 0;  // a here-document starting on the next line, its end word in `endWord`
+    std::string_view endWord;
     bool operand = false;  // the last token ended an operand: "/" and "%" are operators
 
-    std::size_t nameEnd(std::size_t p) const
-    {
-        while (p < n && (nameChar(static_cast<unsigned char>(line[p])) ||
-                         (line[p] == ':' && p + 2 < n && line[p + 1] == ':' &&
-                          nameStart(static_cast<unsigned char>(line[p + 2])))))
-            p += line[p] == ':' ? 2 : 1;
-        return p;
-    }
+    std::size_t nameEnd(std::size_t p) const { return perlNameEnd(line, p); }
 
     // $name $pkg::name ${name} $#array @$ref $1 (and, in code, $_ $! $@ and the like): length or 0.
     std::size_t variable(std::size_t p, bool inString) const
@@ -118,72 +132,65 @@ struct Perl {
         return special.find(line[q]) != std::string_view::npos ? 2 : 0;
     }
 
+    // Variables inside interpolating text.
+    Inset interpolated(std::string_view, std::size_t p) const
+    {
+        if (line[p] != '$' && line[p] != '@') return {};
+        return {variable(p, true), Variable};
+    }
+
     // The body of a quote-like construct from p, up to its last delimiter and modifiers.
     std::size_t quoted(std::size_t p)
     {
         char close = char((quote >> kCloseShift) & 0xFF);
-        char open = opening(close);
         unsigned depth = (quote >> kDepthShift) & 0xF;
         unsigned parts = (quote >> kPartsShift) & 3;
-        const bool interpolates = quote & kInterpolates;
         std::size_t run = p;
         if (quote & kNeedOpen) {  // between the two bracketed parts of s{...}{...}
             while (p < n && blank(line[p])) ++p;
             out.add(run, p - run, Space);
             run = p;
             if (p == n) return n;
-            close = closing(line[p]);
-            open = opening(close);
+            close = closingBracket(line[p]);
             quote &= ~kNeedOpen;
             ++p;
         }
-        while (p < n) {
-            const char c = line[p];
-            if (c == '\\') {
-                p += 2;
-                continue;
+        const bool interpolates = quote & kInterpolates;
+        while (true) {
+            const QuoteForm form{.close = static_cast<unsigned char>(close),
+                                 .open = openingBracket(close),
+                                 .style = String,
+                                 .flags = parts == 0};
+            const QuoteEnd end =
+                scanQuote(line, run, p, depth, form, out, [&](std::string_view l, std::size_t at) {
+                    return interpolates ? interpolated(l, at) : Inset{};
+                });
+            p = run = end.pos;
+            if (!end.closed) {
+                depth = end.depth;
+                break;
             }
-            if (open && c == open) {
-                depth = std::min(depth + 1, 15u);
-            } else if (c == close) {
-                if (depth > 0) {
-                    --depth;
-                } else if (parts > 0) {
-                    --parts;
-                    if (open) {  // the next part brings its own brackets
-                        ++p;
-                        std::size_t q = p;
-                        while (q < n && blank(line[q])) ++q;
-                        out.add(run, p - run, String);
-                        out.add(p, q - p, Space);
-                        run = p = q;
-                        if (q == n) {
-                            quote = (quote & kInterpolates) | kNeedOpen | (State(parts) << kPartsShift) |
-                                    (State(static_cast<unsigned char>(close)) << kCloseShift);
-                            return n;
-                        }
-                        close = closing(line[q]);
-                        open = opening(close);
-                    }
-                } else {
-                    ++p;
-                    while (p < n && line[p] >= 'a' && line[p] <= 'z') ++p;  // modifiers
-                    out.add(run, p - run, String);
-                    mode = kCode;
-                    operand = true;
-                    return p;
-                }
-            } else if (interpolates && (c == '$' || c == '@')) {
-                if (const std::size_t len = std::min(variable(p, true), n - p)) {
-                    out.add(run, p - run, String);
-                    out.add(p, len, Variable);
-                    p = run = p + len;
-                    continue;
-                }
+            if (parts == 0) {
+                mode = kCode;
+                operand = true;
+                return p;
             }
+            --parts;
+            depth = 0;
+            if (!form.open) continue;  // s/a/b/: the same delimiter goes on
+            // The next part brings its own brackets.
+            std::size_t q = p;
+            while (q < n && blank(line[q])) ++q;
+            out.add(p, q - p, Space);
+            run = p = q;
+            if (q == n) {
+                quote = (quote & kInterpolates) | kNeedOpen | (State(parts) << kPartsShift) |
+                        (State(static_cast<unsigned char>(close)) << kCloseShift);
+                return n;
+            }
+            close = closingBracket(line[q]);
             ++p;
         }
-        out.add(run, n - run, String);
         quote = (quote & kInterpolates) | (State(parts) << kPartsShift) | (State(depth) << kDepthShift) |
                 (State(static_cast<unsigned char>(close)) << kCloseShift);
         return n;
@@ -194,7 +201,7 @@ struct Perl {
         const char d = line[delimiter];
         out.add(start, delimiter + 1 - start, String);
         mode = kQuote;
-        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) |
+        quote = (State(static_cast<unsigned char>(closingBracket(d))) << kCloseShift) |
                 (State(parts) << kPartsShift) | (interpolates && d != '\'' ? kInterpolates : 0);
         return quoted(delimiter + 1);
     }
@@ -220,84 +227,31 @@ struct Perl {
         return d;
     }
 
-    // <<"EOT", <<'EOT', <<EOT, <<~EOT
     std::size_t hereDocOpen(std::size_t p)
     {
-        std::size_t q = p + 2;
-        const bool indented = q < n && line[q] == '~';
-        if (indented) ++q;
-        const char quoteChar = q < n && (line[q] == '"' || line[q] == '\'') ? line[q] : 0;
-        const std::size_t start = q + (quoteChar ? 1 : 0);
-        if (start >= n || !nameStart(static_cast<unsigned char>(line[start]))) return 0;
-        const std::size_t e = nameEnd(start);
-        if (quoteChar && (e >= n || line[e] != quoteChar)) return 0;
-        pending = kHereDoc | (indented ? kIndented : 0) | (quoteChar == '\'' ? kLiteral : 0) |
-                  (wordHash(line.substr(start, e - start)) << kHashShift);
-        const std::size_t end = e + (quoteChar ? 1 : 0);
-        out.add(p, end - p, String);
-        return end;
+        const HereDocOpening h = readHereDocOpening(line, p + 2, kHereDocs);
+        if (h.end == 0) return 0;
+        pending = kHereDoc | (h.indented ? kIndented : 0) | (h.literal ? kLiteral : 0);
+        endWord = h.word;
+        out.add(p, h.end - p, String);
+        return h.end;
     }
 
-    bool hereDocLine(State state)
+    bool hereDocLine(const Context& context)
     {
-        std::size_t s = 0;
-        if (state & kIndented)
-            while (s < n && blank(line[s])) ++s;
-        if (s < n && wordHash(line.substr(s)) == (state >> kHashShift)) {
+        const std::size_t s = hereDocEnd(line, context.text, context.bits & kIndented ? " \t" : "");
+        if (s != std::string_view::npos) {
             out.add(0, s, Space);
             out.add(s, n - s, String);
             return true;
         }
-        std::size_t run = 0;
-        for (std::size_t p = 0; p < n && !(state & kLiteral);) {
-            if (line[p] == '\\') {
-                p += 2;
-                continue;
-            }
-            if (line[p] == '$' || line[p] == '@') {
-                if (const std::size_t len = std::min(variable(p, true), n - p)) {
-                    out.add(run, p - run, String);
-                    out.add(p, len, Variable);
-                    p = run = p + len;
-                    continue;
-                }
-            }
-            ++p;
-        }
-        out.add(run, n - run, String);
+        const QuoteForm body{.style = String};
+        if (context.bits & kLiteral)
+            scanQuote(line, 0, 0, 0, body, out, noInsets);
+        else
+            scanQuote(line, 0, 0, 0, body, out,
+                      [this](std::string_view l, std::size_t at) { return interpolated(l, at); });
         return false;
-    }
-
-    // 42, 1_000, 0x1F, 0b101, 017, 1.5, 1e-3; not the ".." of a range.
-    std::size_t number(std::size_t p) const
-    {
-        std::size_t q = p;
-        auto digits = [&](auto isDigit) {
-            while (q < n && (isDigit(line[q]) || (line[q] == '_' && q + 1 < n && isDigit(line[q + 1])))) ++q;
-        };
-        if (line[p] == '0' && p + 2 < n && ((line[p + 1] | 0x20) == 'x' || (line[p + 1] | 0x20) == 'b')) {
-            q = p + 2;
-            if ((line[p + 1] | 0x20) == 'x')
-                digits([](char c) { return digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); });
-            else
-                digits([](char c) { return c == '0' || c == '1'; });
-            if (q > p + 2) return q - p;
-            q = p;
-        }
-        digits(digit);
-        if (q + 1 < n && line[q] == '.' && digit(line[q + 1])) {
-            ++q;
-            digits(digit);
-        }
-        if (q > p && q + 1 < n && (line[q] | 0x20) == 'e') {
-            std::size_t e = q + 1;
-            if (e < n && (line[e] == '+' || line[e] == '-')) ++e;
-            if (e < n && digit(line[e])) {
-                q = e;
-                digits(digit);
-            }
-        }
-        return q - p;
     }
 
     // The last word before p on the line, for "use strict" and the like.
@@ -359,7 +313,7 @@ struct Perl {
             }
         }
         if (digit(c)) {
-            const std::size_t len = number(p);
+            const std::size_t len = readNumber(line, p, kNumbers, scriptIdentChars()).length;
             out.add(p, len, Number);
             operand = true;
             return p + len;
@@ -384,20 +338,21 @@ struct Perl {
 
     State run(State state)
     {
-        mode = state & 7;
+        const Context context = unpackContext(state);
+        mode = context.bits & 7;
         std::size_t p = 0;
         if (mode == kPod) {
             out.add(0, n, Comment);
             return line.substr(0, 4) == "=cut" ? 0 : state;
         }
-        if (mode == kHereDoc) return hereDocLine(state) ? 0 : state;
+        if (mode == kHereDoc) return hereDocLine(context) ? 0 : state;
         if (mode == kQuote) {
-            quote = state & ~State(7);
+            quote = context.bits & ~State(7);
             p = quoted(0);
         }
         while (p < n) p = mode == kQuote ? quoted(p) : code(p);
         if (mode == kQuote) return kQuote | quote;
-        return mode == kPod ? State(kPod) : pending;
+        return mode == kPod ? State(kPod) : packContext(pending, endWord);
     }
 };
 

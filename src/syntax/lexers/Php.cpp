@@ -3,6 +3,8 @@
 // "#" and "/* */" comments, strings with escapes and $variables inside double quotes,
 // here- and now-documents, whose end line is recognised by a hash of its label.
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
+#include "syntax/Quoting.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -34,8 +36,9 @@ constexpr std::string_view kWords =
     "__class__ __dir__ __file__ __function__ __line__ __method__ __namespace__ __trait__";
 
 // State: bits 0-21 the HTML lexer's state (kept while PHP runs, so that HTML goes on where
-// it was, inside a tag or a script); bits 22-24 the PHP mode; bits 25-30 a 6-bit hash of
-// the label that ends an open here- or now-document.
+// it was, inside a tag or a script; the context's inner state when it needs more), bits
+// 22-24 the PHP mode, and the label that ends an open here- or now-document as the
+// context's text.
 enum Mode : State {
     kHtml,
     kCode,
@@ -47,33 +50,26 @@ enum Mode : State {
     kSingleQuoted
 };
 constexpr State kHtmlMask = (1u << 22) - 1;
-constexpr int kModeShift = 22, kLabelShift = 25;
+constexpr int kModeShift = 22;
 
-bool nameChar(unsigned char c)
-{
-    return nameStart(c) || (c >= '0' && c <= '9');
-}
+// "<<<EOT", "<<< "EOT"", "<<<'EOT'"
+constexpr HereDocSyntax kHereDocs{.quotes = "'\"", .blanksBeforeWord = true, .nameEnd = scriptNameEnd};
 
-State labelHash(std::string_view label)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : label) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h ^ (h >> 6) ^ (h >> 12) ^ (h >> 18) ^ (h >> 24)) & 0x3F;
-}
+// 42, 1_000, 0x1F, 0b101, 0o17, 017, 1.5, .5, 1e-3
+constexpr std::uint32_t kNumbers = HexPrefix | BinaryPrefix | OctalPrefix | UnderscoreSep | Fraction |
+                                   PointNeedsDigit | Exponent | LeadingDot;
 
 struct Php {
     const Lexer& lexer;
     std::string_view line;
     Runs& out;
     std::size_t n = line.size();
-    State mode = kHtml, html = 0, label = 0;
-    State pending = 0;  // a here-document opened on this line: its mode and label
+    State mode = kHtml, html = 0;
+    std::string_view label;  // of the open here- or now-document
+    State pending = 0;       // a here-document opened on this line: its mode, and its label
+    std::string_view pendingLabel;
 
-    std::size_t nameEnd(std::size_t p) const
-    {
-        while (p < n && nameChar(static_cast<unsigned char>(line[p]))) ++p;
-        return p;
-    }
+    std::size_t nameEnd(std::size_t p) const { return scriptNameEnd(line, p); }
 
     // Up to "<?" (not "<?xml"), in HTML.
     std::size_t htmlPart(std::size_t p)
@@ -86,7 +82,7 @@ struct Php {
             const std::size_t shift = out.shift;
             out.styleOffset = offset + lexer.embeddedBase(0);
             out.shift = shift + p;
-            html = lexer.embeddedLexer(0).highlightLine(line.substr(p, end - p), html, out) & kHtmlMask;
+            html = lexer.embeddedLexer(0).highlightLine(line.substr(p, end - p), html, out);
             out.styleOffset = offset;
             out.shift = shift;
         }
@@ -106,46 +102,22 @@ struct Php {
     // out; with no `close`, the rest of the line.
     std::size_t quoted(std::size_t from, char close, State openMode)
     {
-        std::size_t run = from, p = from;
-        while (p < n) {
-            const char c = line[p];
-            if (c == '\\') {
-                p += 2;
-                continue;
-            }
-            if (close && c == close) {
-                out.add(run, p + 1 - run, String);
-                mode = kCode;
-                return p + 1;
-            }
-            if (c == '$' && p + 1 < n && nameStart(static_cast<unsigned char>(line[p + 1]))) {
-                out.add(run, p - run, String);
-                const std::size_t e = nameEnd(p + 1);
-                out.add(p, e - p, Variable);
-                p = run = e;
-                continue;
-            }
-            ++p;
-        }
-        out.add(run, n - run, String);
-        mode = openMode;
-        return n;
+        const QuoteForm form{.close = close ? static_cast<unsigned char>(close) : kNoClose, .style = String};
+        const QuoteEnd end =
+            scanQuote(line, from, from, 0, form, out, [this](std::string_view, std::size_t p) {
+                if (line[p] != '$' || p + 1 >= n || !nameStart(static_cast<unsigned char>(line[p + 1])))
+                    return Inset{};
+                return Inset{nameEnd(p + 1) - p, Variable};
+            });
+        mode = end.closed ? kCode : openMode;
+        return end.pos;
     }
 
     std::size_t singleQuoted(std::size_t start, std::size_t from)
     {
-        for (std::size_t p = from; p < n; ++p) {
-            if (line[p] == '\\')
-                ++p;
-            else if (line[p] == '\'') {
-                out.add(start, p + 1 - start, String);
-                mode = kCode;
-                return p + 1;
-            }
-        }
-        out.add(start, n - start, String);
-        mode = kSingleQuoted;
-        return n;
+        const QuoteEnd end = scanQuote(line, start, from, 0, {.close = '\'', .style = String}, out, noInsets);
+        mode = end.closed ? kCode : kSingleQuoted;
+        return end.pos;
     }
 
     std::size_t blockComment(std::size_t from)
@@ -164,14 +136,12 @@ struct Php {
     // One line of a here- or now-document; the end line goes back to code after its label.
     std::size_t docLine()
     {
-        std::size_t s = 0;
-        while (s < n && blank(line[s])) ++s;
-        const std::size_t e = nameEnd(s);
-        if (e > s && labelHash(line.substr(s, e - s)) == label) {
+        const std::size_t s = hereDocEnd(line, label, " \t", scriptNameEnd);
+        if (s != std::string_view::npos) {
             out.add(0, s, Space);
-            out.add(s, e - s, String);
+            out.add(s, label.size(), String);
             mode = kCode;
-            return e;
+            return s + label.size();
         }
         if (mode == kNowDoc) {
             out.add(0, n, String);
@@ -181,55 +151,14 @@ struct Php {
         return n;
     }
 
-    // "<<<EOT", "<<< "EOT"", "<<<'EOT'"
     std::size_t hereDocOpen(std::size_t p)
     {
-        std::size_t q = p + 3;
-        while (q < n && blank(line[q])) ++q;
-        const char quote = q < n && (line[q] == '\'' || line[q] == '"') ? line[q] : 0;
-        const std::size_t start = q + (quote ? 1 : 0);
-        if (start >= n || !nameStart(static_cast<unsigned char>(line[start]))) return 0;
-        const std::size_t e = nameEnd(start);
-        if (quote && (e >= n || line[e] != quote)) return 0;
-        pending = (State(quote == '\'' ? kNowDoc : kHereDoc) << kModeShift) |
-                  (labelHash(line.substr(start, e - start)) << kLabelShift);
-        const std::size_t end = e + (quote ? 1 : 0);
-        out.add(p, end - p, String);
-        return end;
-    }
-
-    // 42, 1_000, 0x1F, 0b101, 0o17, 017, 1.5, .5, 1e-3
-    std::size_t number(std::size_t p) const
-    {
-        std::size_t q = p;
-        auto digits = [&](auto isDigit) {
-            while (q < n && (isDigit(line[q]) || (line[q] == '_' && q + 1 < n && isDigit(line[q + 1])))) ++q;
-        };
-        if (line[p] == '0' && p + 2 < n) {
-            const char x = char(line[p + 1] | 0x20);
-            auto hex = [](char c) { return digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
-            auto bin = [](char c) { return c == '0' || c == '1'; };
-            auto oct = [](char c) { return c >= '0' && c <= '7'; };
-            q = p + 2;
-            if (x == 'x' && hex(line[q])) return digits(hex), q - p;
-            if (x == 'b' && bin(line[q])) return digits(bin), q - p;
-            if (x == 'o' && oct(line[q])) return digits(oct), q - p;
-            q = p;
-        }
-        digits(digit);
-        if (q + 1 < n && line[q] == '.' && digit(line[q + 1])) {
-            ++q;
-            digits(digit);
-        }
-        if (q > p && q < n && (line[q] | 0x20) == 'e') {
-            std::size_t e = q + 1;
-            if (e < n && (line[e] == '+' || line[e] == '-')) ++e;
-            if (e < n && digit(line[e])) {
-                q = e;
-                digits(digit);
-            }
-        }
-        return q - p;
+        const HereDocOpening h = readHereDocOpening(line, p + 3, kHereDocs);
+        if (h.end == 0) return 0;
+        pending = State(h.literal ? kNowDoc : kHereDoc) << kModeShift;
+        pendingLabel = h.word;
+        out.add(p, h.end - p, String);
+        return h.end;
     }
 
     std::size_t code(std::size_t p)
@@ -270,7 +199,7 @@ struct Php {
             }
         }
         if (digit(c) || (c == '.' && p + 1 < n && digit(line[p + 1]))) {
-            const std::size_t len = number(p);
+            const std::size_t len = readNumber(line, p, kNumbers, scriptIdentChars()).length;
             out.add(p, len ? len : 1, len ? Number : Symbol);
             return p + (len ? len : 1);
         }
@@ -291,9 +220,10 @@ struct Php {
 
     State run(State state)
     {
-        html = state & kHtmlMask;
-        mode = (state >> kModeShift) & 7;
-        label = (state >> kLabelShift) & 0x3F;
+        const Context context = unpackContext(state);
+        html = context.inner ? context.inner : context.bits & kHtmlMask;
+        mode = (context.bits >> kModeShift) & 7;
+        label = context.text;
         std::size_t p = 0;
         switch (mode) {
             case kBlockComment:
@@ -321,10 +251,15 @@ struct Php {
             else
                 p = code(p);
         }
-        if (mode == kCode && pending) return html | pending;
-        State result = html | (mode << kModeShift);
-        if (mode == kHereDoc || mode == kNowDoc) result |= label << kLabelShift;
-        return result;
+        if (mode == kCode && pending) return stateOf(pending, pendingLabel);
+        return stateOf(mode << kModeShift, mode == kHereDoc || mode == kNowDoc ? label : std::string_view());
+    }
+
+    // The HTML state rides along: in the bits while it fits, as the inner state otherwise.
+    State stateOf(State phpBits, std::string_view docLabel) const
+    {
+        const bool inner = html > kHtmlMask;
+        return packContext(phpBits | (inner ? 0 : html), docLabel, inner ? html : 0);
     }
 };
 

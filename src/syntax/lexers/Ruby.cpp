@@ -3,6 +3,8 @@
 // regular expressions where an operand may start, :symbols, here-documents (<<~EOS; the
 // end word kept as a hash), and the words of the language and of its core methods.
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
+#include "syntax/Quoting.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -37,30 +39,34 @@ constexpr std::string_view kSecond =
 
 // State: bits 0-1 the mode. In a string: bits 2-9 its closing delimiter, 10-13 the depth of
 // nested brackets, bit 14 "interpolates". In a here-document: bit 2 "its end may be
-// indented", bit 3 "literal", bits 8-31 a hash of the end word.
+// indented", and the end word as the context's text.
 enum Mode : State { kCode, kDoc, kQuote, kHereDoc };
 constexpr int kCloseShift = 2, kDepthShift = 10;
 constexpr State kInterpolates = 1u << 14;
-constexpr State kIndented = 1u << 2, kLiteral = 1u << 3;
-constexpr int kHashShift = 8;
+constexpr State kIndented = 1u << 2;
 
 bool nameChar(unsigned char c)
 {
     return nameStart(c) || (c >= '0' && c <= '9');
 }
 
+// <<~EOS <<-EOS <<EOS <<'EOS' <<"EOS" <<`EOS`
+constexpr HereDocSyntax kHereDocs{.indentMarks = "~-", .quotes = "\"'`", .nameEnd = scriptNameEnd};
+
+// 42, 1_000, 0x1F, 0b101, 0o17, 1.5, 1e-3, 3r, 2i; not the ".." of a range.
+constexpr std::uint32_t kNumbers =
+    HexPrefix | BinaryPrefix | OctalPrefix | UnderscoreSep | Fraction | PointNeedsDigit | Exponent;
+
 struct Ruby {
     std::string_view line;
     Runs& out;
     std::size_t n = line.size();
-    State mode = kCode, quote = 0, pending = 0;
+    State mode = kCode, quote = 0;
+    State pending = 0;  // a here-document starting on the next line, its end word in `endWord`
+    std::string_view endWord;
     bool operand = false;  // the last token ended an operand: "/" divides, "<<" appends
 
-    std::size_t nameEnd(std::size_t p) const
-    {
-        while (p < n && nameChar(static_cast<unsigned char>(line[p]))) ++p;
-        return p;
-    }
+    std::size_t nameEnd(std::size_t p) const { return scriptNameEnd(line, p); }
 
     // "#{ ... }" from its "{" at p: its end on this line (brackets and quotes inside skipped over).
     std::size_t interpolation(std::size_t p) const
@@ -85,37 +91,25 @@ struct Ruby {
     std::size_t quoted(std::size_t p)
     {
         const char close = char((quote >> kCloseShift) & 0xFF);
-        const char open = opening(close);
-        unsigned depth = (quote >> kDepthShift) & 0xF;
         const bool interpolates = quote & kInterpolates;
-        const std::size_t start = p;
-        while (p < n) {
-            const char c = line[p];
-            if (c == '\\') {
-                p += 2;
-                continue;
-            }
-            if (interpolates && c == '#' && p + 1 < n && line[p + 1] == '{') {
-                p = interpolation(p + 1);
-                continue;
-            }
-            if (open && c == open) {
-                depth = std::min(depth + 1, 15u);
-            } else if (c == close) {
-                if (depth == 0) {
-                    ++p;
-                    while (p < n && (line[p] >= 'a' && line[p] <= 'z')) ++p;  // /x/im flags
-                    out.add(start, p - start, String);
-                    mode = kCode;
-                    operand = true;
-                    return p;
-                }
-                --depth;
-            }
-            ++p;
+        const QuoteForm form{.close = static_cast<unsigned char>(close),
+                             .open = openingBracket(close),
+                             .style = String,
+                             .insetsFirst = true,
+                             .flags = true};
+        const QuoteEnd end =
+            scanQuote(line, p, p, (quote >> kDepthShift) & 0xF, form, out,
+                      [&](std::string_view, std::size_t at) -> Inset {
+                          if (!interpolates || line[at] != '#' || at + 1 >= n || line[at + 1] != '{')
+                              return {};
+                          return {interpolation(at + 1) - at};
+                      });
+        if (end.closed) {
+            mode = kCode;
+            operand = true;
+            return end.pos;
         }
-        out.add(start, n - start, String);
-        quote = (quote & ~(State(0xF) << kDepthShift)) | (State(depth) << kDepthShift);
+        quote = (quote & ~(State(0xF) << kDepthShift)) | (State(end.depth) << kDepthShift);
         return n;
     }
 
@@ -124,7 +118,7 @@ struct Ruby {
         const char d = line[delimiter];
         out.add(start, delimiter + 1 - start, String);
         mode = kQuote;
-        quote = (State(static_cast<unsigned char>(closing(d))) << kCloseShift) |
+        quote = (State(static_cast<unsigned char>(closingBracket(d))) << kCloseShift) |
                 (interpolates ? kInterpolates : 0);
         return quoted(delimiter + 1);
     }
@@ -143,72 +137,24 @@ struct Ruby {
         return startQuote(p, d, std::string_view("QWIrx").find(kind) != std::string_view::npos);
     }
 
-    // <<~EOS <<-EOS <<EOS <<'EOS' <<"EOS"
     std::size_t hereDocOpen(std::size_t p)
     {
-        std::size_t q = p + 2;
-        const bool indented = q < n && (line[q] == '~' || line[q] == '-');
-        if (indented) ++q;
-        const char quoteChar = q < n && (line[q] == '"' || line[q] == '\'' || line[q] == '`') ? line[q] : 0;
-        const std::size_t start = q + (quoteChar ? 1 : 0);
-        if (start >= n || !nameStart(static_cast<unsigned char>(line[start]))) return 0;
-        const std::size_t e = nameEnd(start);
-        if (quoteChar && (e >= n || line[e] != quoteChar)) return 0;
-        pending = kHereDoc | (indented ? kIndented : 0) | (quoteChar == '\'' ? kLiteral : 0) |
-                  (wordHash(line.substr(start, e - start)) << kHashShift);
-        const std::size_t end = e + (quoteChar ? 1 : 0);
-        out.add(p, end - p, String);
+        const HereDocOpening h = readHereDocOpening(line, p + 2, kHereDocs);
+        if (h.end == 0) return 0;
+        pending = kHereDoc | (h.indented ? kIndented : 0);
+        endWord = h.word;
+        out.add(p, h.end - p, String);
         operand = true;
-        return end;
+        return h.end;
     }
 
-    bool hereDocLine(State state)
+    bool hereDocLine(const Context& context)
     {
-        std::size_t s = 0;
-        if (state & kIndented)
-            while (s < n && blank(line[s])) ++s;
-        const bool end = s < n && wordHash(line.substr(s)) == (state >> kHashShift);
-        out.add(0, s, end ? Space : String);
-        out.add(s, n - s, String);
+        const std::size_t s = hereDocEnd(line, context.text, context.bits & kIndented ? " \t" : "");
+        const bool end = s != std::string_view::npos;
+        out.add(0, end ? s : 0, Space);
+        out.add(end ? s : 0, end ? n - s : n, String);
         return end;
-    }
-
-    // 42, 1_000, 0x1F, 0b101, 0o17, 1.5, 1e-3, 3r, 2i; not the ".." of a range.
-    std::size_t number(std::size_t p) const
-    {
-        std::size_t q = p;
-        auto digits = [&](auto isDigit) {
-            while (q < n && (isDigit(line[q]) || (line[q] == '_' && q + 1 < n && isDigit(line[q + 1])))) ++q;
-        };
-        if (line[p] == '0' && p + 2 < n) {
-            const char x = char(line[p + 1] | 0x20);
-            q = p + 2;
-            if (x == 'x')
-                digits([](char c) { return digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); });
-            else if (x == 'b')
-                digits([](char c) { return c == '0' || c == '1'; });
-            else if (x == 'o')
-                digits([](char c) { return c >= '0' && c <= '7'; });
-            if (q > p + 2) return q - p;
-            q = p;
-        }
-        digits(digit);
-        if (q + 1 < n && line[q] == '.' && digit(line[q + 1])) {
-            ++q;
-            digits(digit);
-        }
-        if (q + 1 < n && (line[q] | 0x20) == 'e') {
-            std::size_t e = q + 1;
-            if (e < n && (line[e] == '+' || line[e] == '-')) ++e;
-            if (e < n && digit(line[e])) {
-                q = e;
-                digits(digit);
-            }
-        }
-        if (q < n && (line[q] == 'r' || line[q] == 'i') &&
-            !(q + 1 < n && nameChar(static_cast<unsigned char>(line[q + 1]))))
-            ++q;
-        return q - p;
     }
 
     std::size_t word(std::size_t p)
@@ -278,7 +224,7 @@ struct Ruby {
             return p + len;
         }
         if (digit(c)) {
-            const std::size_t len = number(p);
+            const std::size_t len = readNumber(line, p, kNumbers, scriptIdentChars(), "ri").length;
             out.add(p, len, Number);
             operand = true;
             return p + len;
@@ -291,20 +237,21 @@ struct Ruby {
 
     State run(State state)
     {
-        mode = state & 3;
+        const Context context = unpackContext(state);
+        mode = context.bits & 3;
         if (mode == kDoc) {
             out.add(0, n, Comment);
             return line.substr(0, 4) == "=end" && (n == 4 || blank(line[4])) ? 0 : state;
         }
-        if (mode == kHereDoc) return hereDocLine(state) ? 0 : state;
+        if (mode == kHereDoc) return hereDocLine(context) ? 0 : state;
         std::size_t p = 0;
         if (mode == kQuote) {
-            quote = state & ~State(3);
+            quote = context.bits & ~State(3);
             p = quoted(0);
         }
         while (p < n) p = code(p);
         if (mode == kQuote) return kQuote | quote;
-        return mode == kDoc ? State(kDoc) : pending;
+        return mode == kDoc ? State(kDoc) : packContext(pending, endWord);
     }
 };
 

@@ -1,7 +1,11 @@
 // UNIX shell scripts (sh, bash): words, quoting with expansions inside double quotes,
 // variables and parameter expansions, comments only at the start of a word, and here-
 // documents, whose end line is recognised by a hash of its word kept in the state.
+#include <string>
+
 #include "syntax/Lexer.h"
+#include "syntax/LineState.h"
+#include "syntax/Quoting.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -49,9 +53,8 @@ constexpr std::string_view kSecond =
 
 // State: bits 0-1 an open quote (1 double, 2 single, 3 backquote); bit 2 inside a
 // here-document, bit 3 its end line may be indented by tabs ("<<-"), bit 4 its word was
-// quoted (no expansions), bits 8-31 a 24-bit hash of the word.
+// quoted (no expansions), and the word as the context's text.
 constexpr State kQuoteMask = 3, kHereDoc = 1 << 2, kStripTabs = 1 << 3, kLiteral = 1 << 4;
-constexpr int kHashShift = 8;
 
 bool nameStart(unsigned char c)
 {
@@ -74,7 +77,8 @@ struct Shell {
     Runs& out;
     std::size_t n = line.size();
     int quote = 0;
-    State hereDoc = 0;  // a here-document starting on the next line
+    State hereDoc = 0;  // a here-document starting on the next line, ended by `endWord`
+    std::string endWord;
 
     // $name $1 $@ ${...} $(( and $( are left to the caller's symbols.
     std::size_t variable(std::size_t p) const
@@ -96,34 +100,21 @@ struct Shell {
         return 0;
     }
 
+    Inset expansion(std::string_view, std::size_t p) const
+    {
+        return line[p] == '$' ? Inset{variable(p), Variable} : Inset{};
+    }
+
     // Inside double quotes or backquotes: up to the closing quote, variables picked out.
     std::size_t quoted(std::size_t start, std::size_t p, char q)
     {
-        std::size_t runStart = start;
-        while (p < n) {
-            const char c = line[p];
-            if (c == '\\') {
-                p += 2;
-                continue;
-            }
-            if (c == q) {
-                out.add(runStart, p + 1 - runStart, String);
-                quote = 0;
-                return p + 1;
-            }
-            if (c == '$' && q == '"') {
-                if (const std::size_t len = variable(p)) {
-                    out.add(runStart, p - runStart, String);
-                    out.add(p, len, Variable);
-                    p += len;
-                    runStart = p;
-                    continue;
-                }
-            }
-            ++p;
-        }
-        out.add(runStart, std::min(p, n) - runStart, String);
-        return n;
+        const QuoteForm form{.close = static_cast<unsigned char>(q), .style = String};
+        const QuoteEnd end =
+            q == '"' ? scanQuote(line, start, p, 0, form, out,
+                                 [this](std::string_view l, std::size_t at) { return expansion(l, at); })
+                     : scanQuote(line, start, p, 0, form, out, noInsets);
+        if (end.closed) quote = 0;
+        return end.pos;
     }
 
     std::size_t singleQuoted(std::size_t start, std::size_t p)
@@ -172,50 +163,32 @@ struct Shell {
         k = std::min(k, n);
         if (word.empty()) return w;
         out.add(w, k - w, String);
-        hereDoc =
-            kHereDoc | (strip ? kStripTabs : 0) | (literal ? kLiteral : 0) | (wordHash(word) << kHashShift);
+        hereDoc = kHereDoc | (strip ? kStripTabs : 0) | (literal ? kLiteral : 0);
+        endWord = std::move(word);
         return k;
     }
 
     // One line of a here-document; true when it was the end line.
-    bool hereDocLine(State state)
+    bool hereDocLine(const Context& context)
     {
-        std::size_t s = 0;
-        if (state & kStripTabs)
-            while (s < n && line[s] == '\t') ++s;
-        if (wordHash(line.substr(s)) == (state >> kHashShift) && s < n) {
+        if (hereDocEnd(line, context.text, context.bits & kStripTabs ? "\t" : "") != std::string_view::npos) {
             out.add(0, n, String);
             return true;
         }
-        if (state & kLiteral) {
-            out.add(0, n, String);
-            return false;
-        }
-        std::size_t runStart = 0;
-        for (std::size_t p = 0; p < n;) {
-            if (line[p] == '\\') {
-                p += 2;
-                continue;
-            }
-            if (line[p] == '$') {
-                if (const std::size_t len = std::min(variable(p), n - p)) {
-                    out.add(runStart, p - runStart, String);
-                    out.add(p, len, Variable);
-                    p += len;
-                    runStart = p;
-                    continue;
-                }
-            }
-            ++p;
-        }
-        out.add(runStart, n - runStart, String);
+        const QuoteForm body{.style = String};
+        if (context.bits & kLiteral)
+            scanQuote(line, 0, 0, 0, body, out, noInsets);
+        else
+            scanQuote(line, 0, 0, 0, body, out,
+                      [this](std::string_view l, std::size_t at) { return expansion(l, at); });
         return false;
     }
 
     State run(State state)
     {
-        if (state & kHereDoc) return hereDocLine(state) ? 0 : state;
-        quote = int(state & kQuoteMask);
+        const Context context = unpackContext(state);
+        if (context.bits & kHereDoc) return hereDocLine(context) ? 0 : state;
+        quote = int(context.bits & kQuoteMask);
         std::size_t p = 0;
         if (quote == 1)
             p = quoted(0, 0, '"');
@@ -290,7 +263,7 @@ struct Shell {
             }
         }
         if (quote) return State(quote);
-        return hereDoc;
+        return packContext(hereDoc, endWord);
     }
 };
 
