@@ -17,7 +17,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
+# Warnings are errors in CI (NORVANE_WERROR=ON, as .ci/run sets it, or CI=true); benchmarks
+# (NORVANE_BUILD_BENCH=ON) and the sanitizer build (NORVANE_SANITIZE=ON) only when asked for.
 extra=()
-[ "${CI:-}" = "true" ] && extra+=(-DNORVANE_WERROR=ON)
+{ [ "${NORVANE_WERROR:-}" = "ON" ] || [ "${CI:-}" = "true" ]; } && extra+=(-DNORVANE_WERROR=ON)
+[ "${NORVANE_BUILD_BENCH:-}" = "ON" ] && extra+=(-DNORVANE_BUILD_BENCH=ON)
+[ "${NORVANE_SANITIZE:-}" = "ON" ] && extra+=(-DNORVANE_SANITIZE=ON)
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${extra[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

@@ -4,20 +4,21 @@
 
 namespace app {
 
-// Looked up once at the start of a refresh.
+// Looked up once at the start of a refresh. The one-letter names the rules were first
+// written with are in docs/GLOSSARY.md.
 struct EnableState {
-    bool P = false;   // the system knows at least one printer
-    bool E = false;   // the document's file exists
-    bool T = false;   // the text has at least one line
-    bool S = false;   // the editor has a selection
-    bool C = false;   // the editor can paste: not read-only and text on the clipboard
-    bool U = false;   // the editor can undo
-    bool D = false;   // the editor can redo
-    bool M = false;   // the document is modified
-    bool RO = false;  // the program-wide read-only state
-    bool F = false;   // the search text is not empty
-    bool G = false;   // the replace text is not empty
-    bool R = false;   // the recent list is not empty
+    bool printer = false;         // the system knows at least one printer
+    bool fileOnDisk = false;      // the document's file exists
+    bool hasText = false;         // the text has at least one line
+    bool hasSelection = false;    // the editor has a selection
+    bool canPaste = false;        // the editor can paste: not read-only and text on the clipboard
+    bool canUndo = false;         // the editor can undo
+    bool canRedo = false;         // the editor can redo
+    bool modified = false;        // the document is modified
+    bool readOnly = false;        // the program-wide read-only state
+    bool hasSearchText = false;   // the search text is not empty
+    bool hasReplaceText = false;  // the replace text is not empty
+    bool hasRecentFiles = false;  // the recent list is not empty
 };
 
 struct ItemEnabled {

@@ -223,22 +223,22 @@ void MainWindow::watchFile()
 void MainWindow::refreshEnabling()
 {
     EnableState s;
-    s.P = m_printers->available();
-    s.E = isFile(m_document.fileName);
-    s.T = m_editor->LinesCount() > 0;
-    s.S = m_editor->SelAvail();
-    s.C = m_editor->CanPaste();
-    s.U = m_editor->CanUndo();
-    s.D = m_editor->CanRedo();
-    s.M = m_editor->Modified();
-    s.RO = m_editor->ReadOnly();
-    s.R = m_recent->count() > 0;
+    s.printer = m_printers->available();
+    s.fileOnDisk = isFile(m_document.fileName);
+    s.hasText = m_editor->LinesCount() > 0;
+    s.hasSelection = m_editor->SelAvail();
+    s.canPaste = m_editor->CanPaste();
+    s.canUndo = m_editor->CanUndo();
+    s.canRedo = m_editor->CanRedo();
+    s.modified = m_editor->Modified();
+    s.readOnly = m_editor->ReadOnly();
+    s.hasRecentFiles = m_recent->count() > 0;
     for (const auto& c : m_controllers) c->fillEnableState(s);
     for (const ItemEnabled& item : enablingRules(s))
         m_commands->setEnabled(QString::fromLatin1(item.name), item.enabled);
-    if (!s.E) m_statusBar->setPanelText(StatusBar::SizePanel, QString());
-    const QString text =
-        caption(s.M, s.RO, m_document.fileName, s.E, settings::msg(settings::MsgReadOnlyCaption));
+    if (!s.fileOnDisk) m_statusBar->setPanelText(StatusBar::SizePanel, QString());
+    const QString text = caption(s.modified, s.readOnly, m_document.fileName, s.fileOnDisk,
+                                 settings::msg(settings::MsgReadOnlyCaption));
     if (windowTitle() != text) setWindowTitle(text);
 }
 
