@@ -44,6 +44,7 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
         dialog.setWindowTitle(QStringLiteral("Save as"));
         dialog.selectFile(request.proposedName);
         encodings = new QComboBox(&dialog);
+        encodings->setObjectName(QStringLiteral("encoding"));
         for (int code = 0; code <= 5; ++code) encodings->addItem(document::codec::encodingName(code));
         encodings->setCurrentIndex(0);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {

@@ -89,7 +89,8 @@ TEST(Glossary, CommandsListEveryMenuItemWithTheHandlerTheWindowBinds)
             continue;
         }
         if (table.isBound(id))
-            EXPECT_NE(it->second, u"—") << id.toStdString() << " is bound: name its handler in docs/GLOSSARY.md";
+            EXPECT_NE(it->second, u"—")
+                << id.toStdString() << " is bound: name its handler in docs/GLOSSARY.md";
         else
             EXPECT_EQ(it->second, u"—") << id.toStdString() << " is bound by nobody, yet the glossary names "
                                         << it->second.toStdString();

@@ -1,13 +1,11 @@
 // The settings file: every key's default, hostile values, the file a fresh save writes, round
 // trips that keep the user's own keys, the histories, the recent list and where the file lives.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 
 #include "platform/ini/IniFile.h"
@@ -628,17 +626,14 @@ TEST(SettingsSave, RefusedWriteLeavesTheOldFileAsItWas)
     const QString path = dir.filePath(u"norvane.ini"_s);
     const QByteArray old = "[editor]\r\ntabwidth=3\r\n" + QByteArray(4000, ';') + "\r\n";
     ASSERT_TRUE(testutil::writeFile(path, old));
-    // Root may write anywhere; a file-size limit refuses the write for everyone.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     Settings s;
     QString error;
-    const bool ok = settings::saveSettingsFile(path, s, {}, true, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool ok = true;
+    {
+        const testutil::FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.active());
+        ok = settings::saveSettingsFile(path, s, {}, true, &error);
+    }
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_BYTES_EQ(old, testutil::readFile(path));

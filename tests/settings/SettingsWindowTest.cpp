@@ -1,7 +1,6 @@
 // The settings on a real main window: start-up applies the file to the window and the editor,
 // closing-time saves write it back, and the view-mode commands save at once.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 
 #include "app/MainWindow.h"
 #include "app/StatusBar.h"
@@ -365,14 +363,11 @@ TEST_F(Window, RefusedWriteSaysWhereAndKeepsTheOldFile)
     const QByteArray old = "[editor]\r\ntabwidth=3\r\n" + QByteArray(4000, ';') + "\r\n";
     file(old);
     load();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit savedLimit{};
-    getrlimit(RLIMIT_FSIZE, &savedLimit);
-    rlimit tiny = savedLimit;
-    tiny.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    main->saveSettings();
-    setrlimit(RLIMIT_FSIZE, &savedLimit);
+    {
+        const testutil::FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.active());
+        main->saveSettings();
+    }
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_TRUE(prompts->messages[0].startsWith(u"Unable to write to "_s + ini()))
         << prompts->messages[0].toStdString();

@@ -1,6 +1,9 @@
 #include "support/TestUtil.h"
 
+#include <sys/resource.h>
+
 #include <QFile>
+#include <csignal>
 #include <cstdio>
 
 namespace testutil {
@@ -33,6 +36,24 @@ std::string firstDifference(const QByteArray& expected, const QByteArray& actual
         return "same first " + std::to_string(n) + " bytes, expected length " +
                std::to_string(expected.size()) + ", got " + std::to_string(actual.size());
     return "equal";
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
+    m_saved = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_saved;
+    if (m_active) setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace testutil

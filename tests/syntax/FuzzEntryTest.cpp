@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/LexerFuzz.h"
 #include "support/TestUtil.h"
 #include "syntax/Catalogue.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-
 namespace {
 
-void run(int language, std::uint32_t state, const std::string& text)
+std::string fault(int language, std::uint32_t state, const std::string& text)
 {
     std::string input(1, char(language));
     input.append(reinterpret_cast<const char*>(&state), sizeof state);
     input += text;
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    return fuzz::lexerFault(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
 TEST(FuzzEntry, SamplesAndHostileInputsInEveryLanguage)
@@ -34,10 +33,12 @@ TEST(FuzzEntry, SamplesAndHostileInputsInEveryLanguage)
     static constexpr char kOpeners[] = "<\"'/*${(`#\\\r\n";
     for (int i = 0; i < 20000; ++i) mixed += kOpeners[i % (sizeof kOpeners - 1)];
     inputs.push_back(mixed);
+    ASSERT_GT(inputs.size(), 50u) << "the samples are missing";
     for (int language = 0; language < syntax::kLanguageCount; ++language)
-        for (const std::string& text : inputs)
-            for (std::uint32_t state : {0u, 0xFFFFFFFFu, 0x12345u}) run(language, state, text);
-    SUCCEED();
+        for (size_t i = 0; i < inputs.size(); ++i)
+            for (std::uint32_t state : {0u, 0xFFFFFFFFu, 0x12345u})
+                EXPECT_EQ(fault(language, state, inputs[i]), "")
+                    << "language " << language << ", input " << i << ", starting state " << state;
 }
 
 }  // namespace
