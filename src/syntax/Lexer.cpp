@@ -61,6 +61,29 @@ State Lexer::highlightRules(std::string_view line, State state, Runs& out) const
     return scanLine(*m_rules, line, state, out);
 }
 
+State Lexer::highlightRulesAt(std::string_view line, std::size_t from, std::size_t to, State state,
+                              Runs& out) const
+{
+    const std::size_t shift = out.shift;
+    out.shift = shift + from;
+    const State next = highlightRules(line.substr(from, to - from), state, out);
+    out.shift = shift;
+    return next;
+}
+
+State Lexer::highlightEmbedded(std::size_t i, std::string_view line, std::size_t from, std::size_t to,
+                               State state, Runs& out) const
+{
+    const int offset = out.styleOffset;
+    const std::size_t shift = out.shift;
+    out.styleOffset = offset + embeddedBase(i);
+    out.shift = shift + from;
+    const State next = embeddedLexer(i).highlightLine(line.substr(from, to - from), state, out);
+    out.styleOffset = offset;
+    out.shift = shift;
+    return next;
+}
+
 State Lexer::highlightLine(std::string_view line, State state, Runs& out) const
 {
     if (m_language.custom) return m_language.custom(*this, line, state, out);

@@ -72,8 +72,14 @@ public:
     // next line starts in. The runs cover the line exactly, in order.
     State highlightLine(std::string_view line, State state, Runs& out) const;
     // The rule engine alone, for a custom line lexer that hands parts of its work to the
-    // language's own rules. Its states use the low 16 bits.
+    // language's own rules. Its states use the low 16 bits unless a construct keeps text.
     State highlightRules(std::string_view line, State state, Runs& out) const;
+    // The rules over line[from, to), their runs placed there.
+    State highlightRulesAt(std::string_view line, std::size_t from, std::size_t to, State state,
+                           Runs& out) const;
+    // Embedded language i over line[from, to), its runs placed there in its own styles.
+    State highlightEmbedded(std::size_t i, std::string_view line, std::size_t from, std::size_t to,
+                            State state, Runs& out) const;
 
     const Language& language() const { return m_language; }
     int styleCount() const { return int(m_styles.size()); }

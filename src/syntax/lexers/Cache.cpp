@@ -202,9 +202,7 @@ State lexCache(const Lexer& lexer, std::string_view line, State state, Runs& out
     }
     const std::size_t first = out.size();
     const std::size_t shift = out.shift;
-    out.shift = shift + p;
-    const State rules = lexer.highlightRules(line.substr(p), state & kRuleMask, out);
-    out.shift = shift;
+    const State rules = lexer.highlightRulesAt(line, p, n, state & kRuleMask, out);
     // Embedded code running past the line: the last run, when it is embedded code that
     // reaches the end and has not closed.
     if (out.size() > first) {

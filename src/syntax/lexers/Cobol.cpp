@@ -134,14 +134,11 @@ State lexCobol(const Lexer& lexer, std::string_view line, State, Runs& out)
         out.add(kAreaA, end - kAreaA, DebuggingLines);
     } else if (end > std::size_t(kAreaA)) {
         const std::size_t first = out.size();
-        const std::size_t shift = out.shift;
-        out.shift = shift + kAreaA;
-        lexer.highlightRules(line.substr(kAreaA, end - kAreaA), 0, out);
-        out.shift = shift;
+        lexer.highlightRulesAt(line, kAreaA, end, 0, out);
         const int identifier = out.styleOffset + Identifier;
         for (std::size_t i = first; i < out.size(); ++i) {
             const Run& r = out.items()[i];
-            if (r.start - shift >= std::size_t(kAreaB)) break;
+            if (r.start - out.shift >= std::size_t(kAreaB)) break;
             if (r.style == identifier) out.restyle(i, AreaAIdentifier);
         }
     }

@@ -33,9 +33,7 @@ State lexGalaxy(const Lexer& lexer, std::string_view line, State state, Runs& ou
         return 1;
     }
     out.add(0, 1, kMessage);
-    out.shift += 1;
-    lexer.highlightRules(line.substr(1), 0, out);
-    out.shift -= 1;
+    lexer.highlightRulesAt(line, 1, line.size(), 0, out);
     return 0;
 }
 

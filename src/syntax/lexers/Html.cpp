@@ -2,6 +2,7 @@
 // JavaScript, each in the colours of its own language.
 #include "syntax/Lexer.h"
 #include "syntax/LineState.h"
+#include "syntax/Markup.h"
 #include "syntax/WordTable.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -71,6 +72,10 @@ bool nameChar(unsigned char c)
            c >= 0x80;
 }
 
+// &amp; &#38; &#x26;
+constexpr markup::ReferenceForm kEntities{
+    .nameChar = nameChar, .longest = 32, .hexMark = true, .colon = false};
+
 bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
@@ -97,43 +102,18 @@ struct Html {
     std::size_t n = line.size();
     State mode = kText, opens = kOpensText, sub = 0;
 
-    // &amp; &#38; &#x26;
-    std::size_t entity(std::size_t p) const
-    {
-        std::size_t q = p + 1;
-        if (q < n && line[q] == '#') {
-            ++q;
-            if (q < n && (line[q] == 'x' || line[q] == 'X')) ++q;
-        }
-        const std::size_t body = q;
-        while (q < n && q - body < 32 && (nameChar(static_cast<unsigned char>(line[q])) && line[q] != ':'))
-            ++q;
-        return q > body && q < n && line[q] == ';' ? q + 1 - p : 0;
-    }
-
     std::size_t comment(std::size_t p)
     {
-        const std::size_t end = line.find("-->", p);
-        if (end == std::string_view::npos) {
-            out.add(p, n - p, Comment);
-            return n;
-        }
-        out.add(p, end + 3 - p, Comment);
-        mode = kText;
-        return end + 3;
+        const markup::Section s = markup::until(line, p, p, "-->", Comment, out);
+        if (s.closed) mode = kText;
+        return s.pos;
     }
 
     std::size_t quoted(std::size_t start, std::size_t p, char q)
     {
-        const std::size_t end = line.find(q, p);
-        if (end == std::string_view::npos) {
-            out.add(start, n - start, Value);
-            mode = q == '"' ? kValueDQ : kValueSQ;
-            return n;
-        }
-        out.add(start, end + 1 - start, Value);
-        mode = kTag;
-        return end + 1;
+        const markup::Section s = markup::until(line, start, p, std::string_view(&q, 1), Value, out);
+        mode = s.closed ? kTag : q == '"' ? kValueDQ : kValueSQ;
+        return s.pos;
     }
 
     // Content of <script> or <style> up to its end tag, in the embedded language.
@@ -141,15 +121,7 @@ struct Html {
     {
         std::size_t end = findIgnoreCase(line, endTag, p);
         if (end == std::string_view::npos) end = n;
-        if (end > p) {
-            const int offset = out.styleOffset;
-            const std::size_t shift = out.shift;
-            out.styleOffset = offset + lexer.embeddedBase(which);
-            out.shift = shift + p;
-            sub = lexer.embeddedLexer(which).highlightLine(line.substr(p, end - p), sub, out);
-            out.styleOffset = offset;
-            out.shift = shift;
-        }
+        if (end > p) sub = lexer.highlightEmbedded(which, line, p, end, sub, out);
         if (end < n) {
             mode = kText;
             sub = 0;
@@ -169,17 +141,8 @@ struct Html {
     std::size_t text(std::size_t p)
     {
         const char c = line[p];
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
-        if (c == '&') {
-            const std::size_t len = entity(p);
-            out.add(p, len ? len : 1, len ? EscapeAmpersand : Text);
-            return p + (len ? len : 1);
-        }
+        if (blank(c)) return blankRun(line, p, Space, out);
+        if (c == '&') return markup::ampersand(line, p, kEntities, EscapeAmpersand, Text, out);
         if (c == '<') {
             if (line.substr(p, 4) == "<!--") {
                 mode = kComment;
@@ -194,10 +157,10 @@ struct Html {
                 out.add(p + 2, e - p - 2, ReservedWord);
                 return e;
             }
-            const bool closing = p + 1 < n && line[p + 1] == '/';
-            const std::size_t name = p + (closing ? 2 : 1);
-            if (name < n && nameStart(static_cast<unsigned char>(line[name]))) {
-                out.add(p, name - p, Symbol);
+            if (const std::size_t open = markup::tagOpen(line, p, nameStart)) {
+                const bool closing = open == 2;
+                const std::size_t name = p + open;
+                out.add(p, open, Symbol);
                 const std::size_t e = tagName(name);
                 const std::string_view tag = line.substr(name, e - name);
                 opens = closing                           ? kOpensText
@@ -208,23 +171,14 @@ struct Html {
                 return e;
             }
         }
-        std::size_t e = p + 1;
-        while (e < n && line[e] != '<' && line[e] != '&' && !blank(line[e])) ++e;
-        out.add(p, e - p, Text);
-        return e;
+        return markup::text(line, p, Text, out);
     }
 
     std::size_t inTag(std::size_t p)
     {
         const char c = line[p];
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
-        if (c == '>' || (c == '/' && p + 1 < n && line[p + 1] == '>')) {
-            const std::size_t len = c == '>' ? 1 : 2;
+        if (blank(c)) return blankRun(line, p, Space, out);
+        if (const std::size_t len = markup::tagClose(line, p)) {
             out.add(p, len, Symbol);
             mode = c == '/' ? kText : opens == kOpensScript ? kScript : opens == kOpensStyle ? kStyle : kText;
             opens = kOpensText;
@@ -262,12 +216,7 @@ struct Html {
             mode = kText;
             return p + len;
         }
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
+        if (blank(c)) return blankRun(line, p, Space, out);
         if (c == '"' || c == '\'') {
             const std::size_t end = line.find(c, p + 1);
             const std::size_t e = end == std::string_view::npos ? n : end + 1;

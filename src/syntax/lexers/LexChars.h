@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "syntax/Language.h"
+#include "syntax/Lexer.h"
 
 namespace syntax::lexers::chars {
 
@@ -15,6 +15,15 @@ inline bool digit(char c)
 inline bool blank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// The blanks from pos (where one stands) as one run; returns where they end.
+inline std::size_t blankRun(std::string_view line, std::size_t pos, int style, Runs& out)
+{
+    std::size_t e = pos + 1;
+    while (e < line.size() && blank(line[e])) ++e;
+    out.add(pos, e - pos, style);
+    return e;
 }
 
 // A name's first character in the scripting languages: ASCII letters, "_", and any byte of

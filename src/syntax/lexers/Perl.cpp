@@ -288,12 +288,7 @@ struct Perl {
     {
         const char c = line[p];
         const auto u = static_cast<unsigned char>(c);
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
+        if (blank(c)) return blankRun(line, p, Space, out);
         if (c == '#') {
             out.add(p, n - p, Comment);
             return n;

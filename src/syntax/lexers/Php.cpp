@@ -77,15 +77,7 @@ struct Php {
         std::size_t q = line.find("<?", p);
         while (q != std::string_view::npos && line.substr(q + 2, 3) == "xml") q = line.find("<?", q + 2);
         const std::size_t end = q == std::string_view::npos ? n : q;
-        if (end > p) {
-            const int offset = out.styleOffset;
-            const std::size_t shift = out.shift;
-            out.styleOffset = offset + lexer.embeddedBase(0);
-            out.shift = shift + p;
-            html = lexer.embeddedLexer(0).highlightLine(line.substr(p, end - p), html, out);
-            out.styleOffset = offset;
-            out.shift = shift;
-        }
+        if (end > p) html = lexer.highlightEmbedded(0, line, p, end, html, out);
         if (end == n) return n;
         std::size_t e = end + 2;
         if (e < n && line[e] == '=')
@@ -165,12 +157,7 @@ struct Php {
     {
         static const WordTable words(kWords, true);
         const char c = line[p];
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
+        if (blank(c)) return blankRun(line, p, Space, out);
         if (c == '?' && p + 1 < n && line[p + 1] == '>') {
             out.add(p, 2, ReservedWord);
             mode = kHtml;

@@ -179,12 +179,7 @@ struct Ruby {
     std::size_t code(std::size_t p)
     {
         const char c = line[p];
-        if (blank(c)) {
-            std::size_t e = p + 1;
-            while (e < n && blank(line[e])) ++e;
-            out.add(p, e - p, Space);
-            return e;
-        }
+        if (blank(c)) return blankRun(line, p, Space, out);
         if (c == '#') {
             out.add(p, n - p, Comment);
             return n;

@@ -202,10 +202,7 @@ struct Shell {
         while (p < n) {
             const char c = line[p];
             if (blank(c)) {
-                std::size_t e = p + 1;
-                while (e < n && blank(line[e])) ++e;
-                out.add(p, e - p, Space);
-                p = e;
+                p = blankRun(line, p, Space, out);
             } else if (c == '#') {  // only reached at the start of a word
                 out.add(p, n - p, Comment);
                 p = n;

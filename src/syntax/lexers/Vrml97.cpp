@@ -186,10 +186,7 @@ struct Vrml {
     std::size_t rules(std::size_t from, std::size_t to)
     {
         if (to <= from) return to;
-        const std::size_t shift = out.shift;
-        out.shift = shift + from;
-        const State s = lexer.highlightRules(line.substr(from, to - from), sub, out) & kSubMask;
-        out.shift = shift;
+        const State s = lexer.highlightRulesAt(line, from, to, sub, out) & kSubMask;
         sub = mode == kScene ? 0 : s;
         return to;
     }

@@ -2,6 +2,7 @@
 // comments, CDATA sections, processing instructions and the DOCTYPE with its internal
 // subset, any of which may run over lines.
 #include "syntax/Lexer.h"
+#include "syntax/Markup.h"
 #include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
@@ -58,6 +59,9 @@ bool nameChar(unsigned char c)
     return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+// &amp; &#60; &#x3C;
+constexpr markup::ReferenceForm kReferences{.nameChar = nameChar, .longest = 64};
+
 struct Xml {
     std::string_view line;
     Runs& out;
@@ -68,38 +72,15 @@ struct Xml {
 
     std::size_t until(std::size_t p, std::string_view end, int attr)
     {
-        const std::size_t e = line.find(end, p);
-        if (e == std::string_view::npos) {
-            out.add(p, n - p, attr);
-            return n;
-        }
-        out.add(p, e + end.size() - p, attr);
-        mode = kText;
-        return e + end.size();
-    }
-
-    std::size_t blanks(std::size_t p, int attr)
-    {
-        std::size_t e = p;
-        while (e < n && blank(line[e])) ++e;
-        out.add(p, e - p, attr);
-        return e;
+        const markup::Section s = markup::until(line, p, p, end, attr, out);
+        if (s.closed) mode = kText;
+        return s.pos;
     }
 
     std::size_t name(std::size_t p) const
     {
         while (p < n && nameChar(static_cast<unsigned char>(line[p]))) ++p;
         return p;
-    }
-
-    // &amp; &#60; &#x3C;
-    std::size_t reference(std::size_t p) const
-    {
-        std::size_t q = p + 1;
-        if (q < n && line[q] == '#') ++q;
-        const std::size_t body = q;
-        while (q < n && q - body < 64 && nameChar(static_cast<unsigned char>(line[q]))) ++q;
-        return q > body && q < n && line[q] == ';' ? q + 1 - p : 0;
     }
 
     std::size_t doctype(std::size_t p)
@@ -128,27 +109,21 @@ struct Xml {
     std::size_t value(std::size_t start, std::size_t p, char q)
     {
         const int attr = ns ? NamespaceAttributeValue : AttributeValue;
-        const std::size_t e = line.find(q, p);
-        if (e == std::string_view::npos) {
-            out.add(start, n - start, attr);
+        const markup::Section s = markup::until(line, start, p, std::string_view(&q, 1), attr, out);
+        if (!s.closed) {
             mode = q == '"' ? kValueDQ : kValueSQ;
-            return n;
+            return s.pos;
         }
-        out.add(start, e + 1 - start, attr);
         mode = kTag;
         ns = false;
-        return e + 1;
+        return s.pos;
     }
 
     std::size_t text(std::size_t p)
     {
         const char c = line[p];
-        if (blank(c)) return blanks(p, Whitespace);
-        if (c == '&') {
-            const std::size_t len = reference(p);
-            out.add(p, len ? len : 1, len ? EntityReference : Text);
-            return p + (len ? len : 1);
-        }
+        if (blank(c)) return blankRun(line, p, Whitespace, out);
+        if (c == '&') return markup::ampersand(line, p, kReferences, EntityReference, Text, out);
         if (c == '<') {
             const std::string_view rest = line.substr(p);
             if (rest.starts_with("<!--")) {
@@ -169,27 +144,23 @@ struct Xml {
                 out.add(p, 2, Doctype);
                 return doctype(p + 2);
             }
-            const std::size_t nameAt = p + (rest.starts_with("</") ? 2 : 1);
-            if (nameAt < n && nameStart(static_cast<unsigned char>(line[nameAt]))) {
-                out.add(p, nameAt - p, Symbol);
+            if (const std::size_t open = markup::tagOpen(line, p, nameStart)) {
+                const std::size_t nameAt = p + open;
+                out.add(p, open, Symbol);
                 const std::size_t e = name(nameAt);
                 out.add(nameAt, e - nameAt, ElementName);
                 mode = kTag;
                 return e;
             }
         }
-        std::size_t e = p + 1;
-        while (e < n && line[e] != '<' && line[e] != '&' && !blank(line[e])) ++e;
-        out.add(p, e - p, Text);
-        return e;
+        return markup::text(line, p, Text, out);
     }
 
     std::size_t tag(std::size_t p)
     {
         const char c = line[p];
-        if (blank(c)) return blanks(p, Whitespace);
-        if (c == '>' || ((c == '/' || c == '?') && p + 1 < n && line[p + 1] == '>')) {
-            const std::size_t len = c == '>' ? 1 : 2;
+        if (blank(c)) return blankRun(line, p, Whitespace, out);
+        if (const std::size_t len = markup::tagClose(line, p, true)) {
             out.add(p, len, Symbol);
             mode = kText;
             ns = false;
