@@ -34,36 +34,20 @@ struct QuoteEnd {
     unsigned depth;  // brackets open inside, when not closed
 };
 
+// Bracket pairs, each opening one before its closing one.
+inline constexpr std::string_view kBracketPairs = "()[]{}<>";
+
 // The bracket that closes an opening one; any other delimiter closes itself.
 constexpr char closingBracket(char open)
 {
-    switch (open) {
-        case '(':
-            return ')';
-        case '[':
-            return ']';
-        case '{':
-            return '}';
-        case '<':
-            return '>';
-        default:
-            return open;
-    }
+    const std::size_t i = kBracketPairs.find(open);
+    return i != std::string_view::npos && i % 2 == 0 ? kBracketPairs[i + 1] : open;
 }
+// The opening bracket of a closing one; 0 for any other delimiter.
 constexpr char openingBracket(char close)
 {
-    switch (close) {
-        case ')':
-            return '(';
-        case ']':
-            return '[';
-        case '}':
-            return '{';
-        case '>':
-            return '<';
-        default:
-            return 0;
-    }
+    const std::size_t i = kBracketPairs.find(close);
+    return i != std::string_view::npos && i % 2 == 1 ? kBracketPairs[i - 1] : 0;
 }
 
 // Styles a quote's text from `runStart` (where its opening, already read, begins) on,
@@ -120,6 +104,17 @@ inline Inset noInsets(std::string_view, std::size_t)
 }
 
 // --- here-documents ---
+
+// A line inside a here-document that does not end it: text, with what stands out picked
+// out unless the document is literal.
+template <class Insets>
+void hereDocBody(std::string_view line, bool literal, int style, Runs& out, Insets&& insets)
+{
+    if (literal)
+        out.add(0, line.size(), style);
+    else
+        scanQuote(line, 0, 0, 0, QuoteForm{.style = style}, out, insets);
+}
 
 using NameEnd = std::size_t (*)(std::string_view line, std::size_t pos);
 

@@ -245,12 +245,8 @@ struct Perl {
             out.add(s, n - s, String);
             return true;
         }
-        const QuoteForm body{.style = String};
-        if (context.bits & kLiteral)
-            scanQuote(line, 0, 0, 0, body, out, noInsets);
-        else
-            scanQuote(line, 0, 0, 0, body, out,
-                      [this](std::string_view l, std::size_t at) { return interpolated(l, at); });
+        hereDocBody(line, context.bits & kLiteral, String, out,
+                    [this](std::string_view l, std::size_t at) { return interpolated(l, at); });
         return false;
     }
 

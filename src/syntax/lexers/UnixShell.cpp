@@ -175,12 +175,8 @@ struct Shell {
             out.add(0, n, String);
             return true;
         }
-        const QuoteForm body{.style = String};
-        if (context.bits & kLiteral)
-            scanQuote(line, 0, 0, 0, body, out, noInsets);
-        else
-            scanQuote(line, 0, 0, 0, body, out,
-                      [this](std::string_view l, std::size_t at) { return expansion(l, at); });
+        hereDocBody(line, context.bits & kLiteral, String, out,
+                    [this](std::string_view l, std::size_t at) { return expansion(l, at); });
         return false;
     }
 
