@@ -10,7 +10,7 @@
 #include "settings/EditorSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsController.h"
-#include "settings/dialog/uSettingsDlg.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "shell/RecentFiles.h"
 
 namespace settings {
@@ -29,16 +29,18 @@ Settings SettingsController::liveState() const
 
 void SettingsController::openSettingsDialog()
 {
-    TSettingsDlg dlg(&m_window.window());
+    SettingsDialog dlg(&m_window.window());
     m_window.translator().translateDialog(dlg);
-    dlg.SetValues(dialog::valuesFromRecord(liveState()));
-    for (int n : {16, 17, 18}) dlg.Check(n)->setEnabled(m_window.hasPrinter());
+    dlg.setValues(dialog::valuesFromRecord(liveState()));
+    for (int box : {SettingsDialog::PrintColorsBox, SettingsDialog::PrintSyntaxBox,
+                    SettingsDialog::PrintLineNumbersBox})
+        dlg.checkBox(box)->setEnabled(m_window.hasPrinter());
     if (m_window.prompter().execDialog(dlg) != QDialog::Accepted) return;
 
     // The editor and the window from the dialog, options included; the editor's active
     // line follows activelinehighlight.
     Settings next = liveState();
-    dialog::valuesToRecord(dlg.GetValues(), next);
+    dialog::valuesToRecord(dlg.values(), next);
     platform::TSynEdit& editor = m_window.editor();
     m_window.statusBar().setVisible(next.statusbar);
     m_window.recentFiles().setCapacity(next.recent);

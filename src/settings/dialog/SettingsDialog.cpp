@@ -1,4 +1,4 @@
-#include "settings/dialog/uSettingsDlg.h"
+#include "settings/dialog/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace settings {
 namespace {
 
 // The property a language file's translation finds a control by.
@@ -35,7 +36,7 @@ QString text(const char* s)
 
 }  // namespace
 
-TSettingsDlg::TSettingsDlg(QWidget* parent) : QDialog(parent)
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SettingsDlg"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -77,7 +78,7 @@ TSettingsDlg::TSettingsDlg(QWidget* parent) : QDialog(parent)
                                      settings::dialog::kSpinRanges[size_t(i)].max);
 }
 
-QCheckBox* TSettingsDlg::makeCheck(int n, const char* caption, int tag)
+QCheckBox* SettingsDialog::makeCheck(int n, const char* caption, int tag)
 {
     auto* c = new QCheckBox(text(caption));
     c->setObjectName(QStringLiteral("Check%1").arg(n));
@@ -86,7 +87,7 @@ QCheckBox* TSettingsDlg::makeCheck(int n, const char* caption, int tag)
     return c;
 }
 
-QSpinBox* TSettingsDlg::makeSpin(int n)
+QSpinBox* SettingsDialog::makeSpin(int n)
 {
     auto* s = new QSpinBox;
     s->setObjectName(QStringLiteral("Spin%1").arg(n));
@@ -95,7 +96,7 @@ QSpinBox* TSettingsDlg::makeSpin(int n)
     return s;
 }
 
-QComboBox* TSettingsDlg::makeCombo(int n, std::initializer_list<const char*> items, int tag)
+QComboBox* SettingsDialog::makeCombo(int n, std::initializer_list<const char*> items, int tag)
 {
     auto* c = new QComboBox;  // not editable: fixed items only
     c->setObjectName(QStringLiteral("Combo%1").arg(n));
@@ -105,7 +106,7 @@ QComboBox* TSettingsDlg::makeCombo(int n, std::initializer_list<const char*> ite
     return c;
 }
 
-QLabel* TSettingsDlg::makeLabel(const char* name, const char* caption, int tag)
+QLabel* SettingsDialog::makeLabel(const char* name, const char* caption, int tag)
 {
     auto* l = new QLabel(text(caption));
     l->setObjectName(QString::fromLatin1(name));
@@ -113,16 +114,16 @@ QLabel* TSettingsDlg::makeLabel(const char* name, const char* caption, int tag)
     return l;
 }
 
-QWidget* TSettingsDlg::applicationPage()
+QWidget* SettingsDialog::applicationPage()
 {
     QWidget* w = page("Tab1", 301);
     auto* v = new QVBoxLayout(w);
-    v->addWidget(makeCheck(7, "Minimize to tray", 201));
-    v->addWidget(makeCheck(8, "Show status bar", 202));
-    v->addWidget(makeCheck(9, "Show gutter", 203));
-    v->addWidget(makeCheck(5, "Scan dropped folders", 204));
-    v->addWidget(makeCheck(6, "Scan subfolders in dropped folders", 205));
-    QCheckBox* syn = makeCheck(15, "Use syntax highlighting [*]", 206);
+    v->addWidget(makeCheck(MinimizeToTrayBox, "Minimize to tray", 201));
+    v->addWidget(makeCheck(StatusBarBox, "Show status bar", 202));
+    v->addWidget(makeCheck(GutterBox, "Show gutter", 203));
+    v->addWidget(makeCheck(ScanDroppedFoldersBox, "Scan dropped folders", 204));
+    v->addWidget(makeCheck(ScanSubfoldersBox, "Scan subfolders in dropped folders", 205));
+    QCheckBox* syn = makeCheck(SyntaxHighlightingBox, "Use syntax highlighting [*]", 206);
     QFont bold = syn->font();
     bold.setBold(true);
     syn->setFont(bold);
@@ -143,7 +144,7 @@ QWidget* TSettingsDlg::applicationPage()
     return w;
 }
 
-QWidget* TSettingsDlg::editorPage()
+QWidget* SettingsDialog::editorPage()
 {
     QWidget* w = page("Tab2", 302);
     m_editorPages = new QTabWidget(w);
@@ -201,10 +202,10 @@ QWidget* TSettingsDlg::editorPage()
 
     QWidget* tab7 = page("Tab7", 304);
     auto* checks = new QVBoxLayout(tab7);
-    checks->addWidget(makeCheck(1, "Read only", 207));
-    checks->addWidget(makeCheck(10, "Word wrap", 208));
-    checks->addWidget(makeCheck(4, "Paste text after caret", 209));
-    checks->addWidget(makeCheck(19, "Enable active line highlight", 219));
+    checks->addWidget(makeCheck(ReadOnlyBox, "Read only", 207));
+    checks->addWidget(makeCheck(WordWrapBox, "Word wrap", 208));
+    checks->addWidget(makeCheck(PasteAfterCaretBox, "Paste text after caret", 209));
+    checks->addWidget(makeCheck(ActiveLineBox, "Enable active line highlight", 219));
     checks->addStretch(1);
 
     QWidget* tab5 = page("Tab5", 305);
@@ -227,7 +228,7 @@ QWidget* TSettingsDlg::editorPage()
     return w;
 }
 
-QWidget* TSettingsDlg::otherPage()
+QWidget* SettingsDialog::otherPage()
 {
     QWidget* w = page("Tab3", 303);
     auto* v = new QVBoxLayout(w);
@@ -237,12 +238,12 @@ QWidget* TSettingsDlg::otherPage()
     setTag(gutter, 401);
     auto* g = new QGridLayout(gutter);
     g->setHorizontalSpacing(24);
-    g->addWidget(makeCheck(11, "Autosize", 210), 0, 0);
-    g->addWidget(makeCheck(12, "Leading zeros", 211), 1, 0);
-    g->addWidget(makeCheck(13, "Show line numbers", 212), 2, 0);
-    g->addWidget(makeCheck(2, "Use font style", 213), 3, 0);
-    g->addWidget(makeCheck(14, "Zero start", 214), 4, 0);
-    g->addWidget(makeCheck(3, "Use gradient", 215), 5, 0);
+    g->addWidget(makeCheck(GutterAutoSizeBox, "Autosize", 210), 0, 0);
+    g->addWidget(makeCheck(LeadingZerosBox, "Leading zeros", 211), 1, 0);
+    g->addWidget(makeCheck(LineNumbersBox, "Show line numbers", 212), 2, 0);
+    g->addWidget(makeCheck(GutterFontStyleBox, "Use font style", 213), 3, 0);
+    g->addWidget(makeCheck(ZeroStartBox, "Zero start", 214), 4, 0);
+    g->addWidget(makeCheck(GutterGradientBox, "Use gradient", 215), 5, 0);
     struct Numbered {
         const char* label;
         const char* caption;
@@ -267,65 +268,67 @@ QWidget* TSettingsDlg::otherPage()
     print->setObjectName(QStringLiteral("grp2"));
     setTag(print, 402);
     auto* p = new QVBoxLayout(print);
-    p->addWidget(makeCheck(16, "Use colors", 216));
-    p->addWidget(makeCheck(17, "Syntax print", 217));
-    p->addWidget(makeCheck(18, "Line numbers", 218));
+    p->addWidget(makeCheck(PrintColorsBox, "Use colors", 216));
+    p->addWidget(makeCheck(PrintSyntaxBox, "Syntax print", 217));
+    p->addWidget(makeCheck(PrintLineNumbersBox, "Line numbers", 218));
     v->addWidget(print);
     v->addStretch(1);
     return w;
 }
 
-bool TSettingsDlg::Chk(int n) const
+bool SettingsDialog::isChecked(int n) const
 {
-    return Check(n)->isChecked();
+    return checkBox(n)->isChecked();
 }
-void TSettingsDlg::SetChk(int n, bool checked)
+void SettingsDialog::setChecked(int n, bool checked)
 {
-    Check(n)->setChecked(checked);
+    checkBox(n)->setChecked(checked);
 }
-int TSettingsDlg::Spn(int n) const
+int SettingsDialog::spinValue(int n) const
 {
-    return Spin(n)->value();
+    return spinBox(n)->value();
 }
-void TSettingsDlg::SetSpn(int n, int value)
+void SettingsDialog::setSpinValue(int n, int value)
 {
-    Spin(n)->setValue(value);
+    spinBox(n)->setValue(value);
 }
-int TSettingsDlg::Cmb(int n) const
+int SettingsDialog::listIndex(int n) const
 {
-    return Combo(n)->currentIndex();
+    return listBox(n)->currentIndex();
 }
-void TSettingsDlg::SetCmb(int n, int position)
+void SettingsDialog::setListIndex(int n, int position)
 {
-    Combo(n)->setCurrentIndex(position);
+    listBox(n)->setCurrentIndex(position);
 }
 
-bool TSettingsDlg::OptChecked(int i) const
+bool SettingsDialog::optionChecked(int i) const
 {
     return m_opts->item(i)->checkState() == Qt::Checked;
 }
-void TSettingsDlg::SetOptChecked(int i, bool checked)
+void SettingsDialog::setOptionChecked(int i, bool checked)
 {
     m_opts->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-settings::dialog::Values TSettingsDlg::GetValues() const
+settings::dialog::Values SettingsDialog::values() const
 {
     using namespace settings::dialog;
     Values v;
-    for (int n = 1; n <= kCheckCount; ++n) v.chk[size_t(n - 1)] = Chk(n);
-    for (int n = 1; n <= kSpinCount; ++n) v.spn[size_t(n - 1)] = Spn(n);
-    for (int n = 1; n <= kComboCount; ++n) v.cmb[size_t(n - 1)] = Cmb(n);
+    for (int n = 1; n <= kCheckCount; ++n) v.chk[size_t(n - 1)] = isChecked(n);
+    for (int n = 1; n <= kSpinCount; ++n) v.spn[size_t(n - 1)] = spinValue(n);
+    for (int n = 1; n <= kComboCount; ++n) v.cmb[size_t(n - 1)] = listIndex(n);
     for (int i = 0; i < settings::kEditorOptionCount; ++i)
-        if (OptChecked(i)) v.options |= qint32(1) << i;
+        if (optionChecked(i)) v.options |= qint32(1) << i;
     return v;
 }
 
-void TSettingsDlg::SetValues(const settings::dialog::Values& v)
+void SettingsDialog::setValues(const settings::dialog::Values& v)
 {
     using namespace settings::dialog;
-    for (int n = 1; n <= kCheckCount; ++n) SetChk(n, v.chk[size_t(n - 1)]);
-    for (int n = 1; n <= kSpinCount; ++n) SetSpn(n, v.spn[size_t(n - 1)]);
-    for (int n = 1; n <= kComboCount; ++n) SetCmb(n, v.cmb[size_t(n - 1)]);
-    for (int i = 0; i < settings::kEditorOptionCount; ++i) SetOptChecked(i, (v.options >> i) & 1);
+    for (int n = 1; n <= kCheckCount; ++n) setChecked(n, v.chk[size_t(n - 1)]);
+    for (int n = 1; n <= kSpinCount; ++n) setSpinValue(n, v.spn[size_t(n - 1)]);
+    for (int n = 1; n <= kComboCount; ++n) setListIndex(n, v.cmb[size_t(n - 1)]);
+    for (int i = 0; i < settings::kEditorOptionCount; ++i) setOptionChecked(i, (v.options >> i) & 1);
 }
+
+}  // namespace settings

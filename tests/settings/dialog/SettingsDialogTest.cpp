@@ -27,167 +27,52 @@
 #include "settings/EditorSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
-#include "settings/dialog/uSettingsDlg.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "shell/RecentFiles.h"
 #include "shell/TrayController.h"
 #include "support/FakeWindow.h"
 #include "support/TestUtil.h"
+#include "support/WidgetTree.h"
 
 using settings::Settings;
+using settings::SettingsDialog;
 using settings::dialog::Values;
 
 namespace {
 
-// The page (or group box) a control sits on, by the object name of its nearest named
-// container.
-QString placeOf(const QWidget* w)
-{
-    static const QStringList places = {"Tab1", "Tab4", "Tab7", "Tab5", "grp1", "grp2"};
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (places.contains(p->objectName())) return p->objectName();
-    return {};
-}
-
 // --- the form ---
 
-TEST(SettingsDlgForm, PagesNestAsTheDialogDescribes)
+// Pages, captions, placement, labels and their controls, list items, ranges and translation
+// tags, as a golden file: a change to the form shows as a diff of
+// data/SettingsDialog.tree (the test writes .tree.new beside it to review).
+TEST(SettingsDlgForm, WidgetTreeIsTheGoldenOne)
 {
-    TSettingsDlg dlg;
-    EXPECT_EQ(dlg.windowTitle(), "Settings");
-    QTabWidget* pages = dlg.Pages();
-    ASSERT_EQ(pages->count(), 3);
-    EXPECT_EQ(pages->tabText(0), "Application");
-    EXPECT_EQ(pages->tabText(1), "Editor");
-    EXPECT_EQ(pages->tabText(2), "Other");
-    EXPECT_EQ(pages->currentIndex(), 0) << "Application is shown first";
-
-    QTabWidget* inner = dlg.EditorPages();
-    EXPECT_EQ(inner->parentWidget()->objectName(), "Tab2") << "the second page control lies on Editor";
-    EXPECT_EQ(inner->tabPosition(), QTabWidget::South);
-    ASSERT_EQ(inner->count(), 3);
-    EXPECT_EQ(inner->tabText(0), "Options");
-    EXPECT_EQ(inner->tabText(1), "Options");
-    EXPECT_EQ(inner->tabText(2), "Advanced");
-    EXPECT_EQ(inner->currentIndex(), 0);
-    EXPECT_EQ(placeOf(dlg.OptsList()), "Tab5");
-
+    SettingsDialog dlg;
+    EXPECT_EQ(testutil::compareWithGolden(testutil::widgetTree(dlg),
+                                          QStringLiteral(NORVANE_TEST_DATA "/data/SettingsDialog.tree")),
+              "");
+    EXPECT_EQ(dlg.pages()->currentIndex(), 0) << "Application is shown first";
+    EXPECT_EQ(dlg.editorPages()->currentIndex(), 0);
     EXPECT_EQ(dlg.layout()->sizeConstraint(), QLayout::SetFixedSize);
-    EXPECT_TRUE(dlg.Check(15)->font().bold()) << "the marked option stands out";
-    auto* note = dlg.findChild<QLabel*>("lbl14");
-    ASSERT_TRUE(note);
-    EXPECT_EQ(placeOf(note), "Tab1");
-    EXPECT_EQ(note->text(), "[*] Not recommended. Incompatible with non-latin symbols.");
 }
 
 TEST(SettingsDlgForm, ApplyIsTheDefaultAndAccepts_CancelAndEscapeReject)
 {
-    TSettingsDlg dlg;
-    EXPECT_EQ(dlg.Btn1()->text(), "Apply");
-    EXPECT_EQ(dlg.Btn2()->text(), "Cancel");
-    EXPECT_TRUE(dlg.Btn1()->isDefault());
+    SettingsDialog dlg;
+    EXPECT_EQ(dlg.applyButton()->text(), "Apply");
+    EXPECT_EQ(dlg.cancelButton()->text(), "Cancel");
+    EXPECT_TRUE(dlg.applyButton()->isDefault());
     dlg.show();
-    dlg.Btn1()->click();
+    dlg.applyButton()->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     dlg.show();
-    dlg.Btn2()->click();
+    dlg.cancelButton()->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     dlg.setResult(QDialog::Accepted);
     dlg.show();
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_FALSE(dlg.isVisible());
-}
-
-TEST(SettingsDlgForm, EveryCheckBoxHasItsCaptionAndPage)
-{
-    struct Row {
-        int n;
-        const char* caption;
-        const char* place;
-    };
-    const Row rows[] = {
-        {1, "Read only", "Tab7"},
-        {2, "Use font style", "grp1"},
-        {3, "Use gradient", "grp1"},
-        {4, "Paste text after caret", "Tab7"},
-        {5, "Scan dropped folders", "Tab1"},
-        {6, "Scan subfolders in dropped folders", "Tab1"},
-        {7, "Minimize to tray", "Tab1"},
-        {8, "Show status bar", "Tab1"},
-        {9, "Show gutter", "Tab1"},
-        {10, "Word wrap", "Tab7"},
-        {11, "Autosize", "grp1"},
-        {12, "Leading zeros", "grp1"},
-        {13, "Show line numbers", "grp1"},
-        {14, "Zero start", "grp1"},
-        {15, "Use syntax highlighting [*]", "Tab1"},
-        {16, "Use colors", "grp2"},
-        {17, "Syntax print", "grp2"},
-        {18, "Line numbers", "grp2"},
-        {19, "Enable active line highlight", "Tab7"},
-    };
-    TSettingsDlg dlg;
-    for (const Row& r : rows) {
-        QCheckBox* c = dlg.Check(r.n);
-        EXPECT_EQ(c->objectName(), QStringLiteral("Check%1").arg(r.n));
-        EXPECT_EQ(c->text(), r.caption) << "Check" << r.n;
-        EXPECT_EQ(placeOf(c), r.place) << "Check" << r.n;
-        dlg.SetChk(r.n, true);
-        EXPECT_TRUE(c->isChecked());
-        c->setChecked(false);
-        EXPECT_FALSE(dlg.Chk(r.n)) << "Chk" << r.n << " reads Check" << r.n;
-    }
-}
-
-TEST(SettingsDlgForm, NumbersAndListsSitUnderTheirLabels)
-{
-    struct Row {
-        const char* label;
-        const char* caption;
-        QWidget* (*control)(const TSettingsDlg&);
-        const char* place;
-    };
-#define SPIN(n) [](const TSettingsDlg& d) -> QWidget* { return d.Spin(n); }
-#define COMBO(n) [](const TSettingsDlg& d) -> QWidget* { return d.Combo(n); }
-    const Row rows[] = {
-        {"Lbl1", "Recent files capacity", SPIN(1), "Tab1"},
-        {"Lbl3", "Maximum scroll width", SPIN(2), "Tab4"},
-        {"Lbl12", "Undo limit", SPIN(3), "Tab4"},
-        {"Lbl5", "Right edge", SPIN(4), "Tab4"},
-        {"Lbl13", "Tab width", SPIN(5), "Tab4"},
-        {"Lbl7", "Digit count", SPIN(6), "grp1"},
-        {"Lbl8", "Line number start", SPIN(7), "grp1"},
-        {"Lbl9", "Gradient steps", SPIN(8), "grp1"},
-        {"Lbl10", "Extra line spacing", SPIN(9), "Tab4"},
-        {"Lbl2", "Insert caret", COMBO(1), "Tab4"},
-        {"Lbl4", "Overwrite caret", COMBO(2), "Tab4"},
-        {"Lbl6", "Scroll hint format", COMBO(3), "Tab4"},
-        {"Lbl11", "Selection mode", COMBO(4), "Tab4"},
-    };
-#undef SPIN
-#undef COMBO
-    TSettingsDlg dlg;
-    for (const Row& r : rows) {
-        auto* label = dlg.findChild<QLabel*>(r.label);
-        ASSERT_TRUE(label) << r.label;
-        EXPECT_EQ(label->text(), r.caption);
-        EXPECT_EQ(label->buddy(), r.control(dlg)) << r.caption;
-        EXPECT_EQ(placeOf(r.control(dlg)), r.place) << r.caption;
-    }
-
-    const QStringList carets = {"Vertical Line", "Horizontal Line", "Half of Block", "Block"};
-    const QStringList items[] = {
-        carets, carets, {"Top Line Only", "Top to Bottom"}, {"Normal", "Line", "Column"}};
-    for (int n = 1; n <= 4; ++n) {
-        QComboBox* c = dlg.Combo(n);
-        EXPECT_FALSE(c->isEditable()) << "Combo" << n << " takes no free text";
-        QStringList got;
-        for (int i = 0; i < c->count(); ++i) got << c->itemText(i);
-        EXPECT_EQ(got, items[n - 1]) << "Combo" << n;
-        dlg.SetCmb(n, 1);
-        EXPECT_EQ(c->currentIndex(), 1);
-        EXPECT_EQ(dlg.Cmb(n), 1);
-    }
 }
 
 TEST(SettingsDlgForm, SpinEditsKeepTheirValuesInRange)
@@ -217,14 +102,14 @@ TEST(SettingsDlgForm, SpinEditsKeepTheirValuesInRange)
         {"line number start -1 becomes 0", 7, -1, 0},
         {"line spacing -1 becomes 0", 9, -1, 0},
     };
-    TSettingsDlg dlg;
+    SettingsDialog dlg;
     for (const Row& r : ranges) {
-        EXPECT_EQ(dlg.Spin(r.n)->minimum(), r.min) << "Spin" << r.n;
-        EXPECT_EQ(dlg.Spin(r.n)->maximum(), r.max) << "Spin" << r.n;
+        EXPECT_EQ(dlg.spinBox(r.n)->minimum(), r.min) << "Spin" << r.n;
+        EXPECT_EQ(dlg.spinBox(r.n)->maximum(), r.max) << "Spin" << r.n;
     }
     for (const Set& s : sets) {
-        dlg.SetSpn(s.n, s.value);
-        EXPECT_EQ(dlg.Spn(s.n), s.kept) << s.name;
+        dlg.setSpinValue(s.n, s.value);
+        EXPECT_EQ(dlg.spinValue(s.n), s.kept) << s.name;
     }
 }
 
@@ -265,22 +150,22 @@ TEST(SettingsDlgForm, OptionListItemsAreTheOptionBits)
         {eoTabsToSpaces, "Tabs To Spaces"},
         {eoTrimTrailingSpaces, "Trim Trailing Spaces"},
     };
-    TSettingsDlg dlg;
-    ASSERT_EQ(dlg.OptsList()->count(), kEditorOptionCount);
+    SettingsDialog dlg;
+    ASSERT_EQ(dlg.optionList()->count(), kEditorOptionCount);
     for (const Row& r : rows) {
-        QListWidgetItem* item = dlg.OptsList()->item(r.option);
+        QListWidgetItem* item = dlg.optionList()->item(r.option);
         EXPECT_EQ(item->text(), r.caption);
         EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << r.caption;
 
         Values v;
         v.options = OptionBit(r.option);
-        dlg.SetValues(v);
+        dlg.setValues(v);
         for (int i = 0; i < kEditorOptionCount; ++i)
-            EXPECT_EQ(dlg.OptChecked(i), i == r.option) << r.caption << ": item " << i;
+            EXPECT_EQ(dlg.optionChecked(i), i == r.option) << r.caption << ": item " << i;
 
-        dlg.SetValues(Values{});
+        dlg.setValues(Values{});
         item->setCheckState(Qt::Checked);
-        EXPECT_EQ(dlg.GetValues().options, OptionBit(r.option)) << r.caption;
+        EXPECT_EQ(dlg.values().options, OptionBit(r.option)) << r.caption;
     }
 }
 
@@ -291,9 +176,9 @@ TEST(SettingsDlgForm, ValuesGoInAndComeBackUnchanged)
     v.spn = {3, 7, 0, -40, 256, 9, 0, 2, 5};
     v.cmb = {3, 2, 0, 1};
     v.options = 0x5A5A5A5 & ((1 << 27) - 1);
-    TSettingsDlg dlg;
-    dlg.SetValues(v);
-    EXPECT_EQ(dlg.GetValues(), v);
+    SettingsDialog dlg;
+    dlg.setValues(v);
+    EXPECT_EQ(dlg.values(), v);
 }
 
 // --- the table of properties and keys ---
@@ -403,13 +288,13 @@ protected:
 
     // Runs the command; edit changes the dialog before it closes with Apply (true) or
     // Cancel. Returns what the dialog showed when it opened.
-    Values run(const std::function<void(TSettingsDlg&)>& edit, bool apply)
+    Values run(const std::function<void(SettingsDialog&)>& edit, bool apply)
     {
         Values shown;
         prompts->dialog = [&](QDialog& d) {
-            auto& dlg = dynamic_cast<TSettingsDlg&>(d);
-            shown = dlg.GetValues();
-            for (int n : {16, 17, 18}) printEnabled[n - 16] = dlg.Check(n)->isEnabled();
+            auto& dlg = dynamic_cast<SettingsDialog&>(d);
+            shown = dlg.values();
+            for (int n : {16, 17, 18}) printEnabled[n - 16] = dlg.checkBox(n)->isEnabled();
             if (edit) edit(dlg);
             return int(apply ? QDialog::Accepted : QDialog::Rejected);
         };
@@ -481,13 +366,13 @@ TEST_F(SettingsCommand, CancelAfterChangingEverythingChangesNothing)
     const bool n42 = itemEnabled("N42"), n74 = itemEnabled("N74"), drops = main->acceptDrops();
 
     run(
-        [](TSettingsDlg& d) {
-            Values v = d.GetValues();
+        [](SettingsDialog& d) {
+            Values v = d.values();
             for (bool& c : v.chk) c = !c;
             for (int& s : v.spn) s = 77;
             for (int& c : v.cmb) c = c == 0 ? 1 : 0;
             v.options = ~v.options & ((1 << 27) - 1);
-            d.SetValues(v);
+            d.setValues(v);
         },
         false);
 
@@ -509,31 +394,31 @@ TEST_F(SettingsCommand, ApplyPutsEveryValueBackThenSaves)
 {
     using namespace platform;
     run(
-        [](TSettingsDlg& d) {
-            d.SetChk(1, true);   // read only
-            d.SetChk(2, false);  // gutter font style
-            d.SetChk(8, false);  // status bar
-            d.SetChk(9, false);  // gutter
-            d.SetChk(10, true);  // word wrap
-            d.SetChk(12, true);  // leading zeros
-            d.SetChk(14, true);  // zero start
-            d.SetChk(4, true);   // paste after caret
-            d.SetChk(5, false);  // scan dropped folders
-            d.SetSpn(1, 5);      // recent
-            d.SetSpn(2, 300);    // scroll width
-            d.SetSpn(3, 12);     // undo
-            d.SetSpn(4, -3);     // right edge
-            d.SetSpn(5, 4);      // tab width
-            d.SetSpn(6, 6);      // digit count
-            d.SetSpn(7, 0);      // line number start
-            d.SetSpn(8, 9);      // gradient steps
-            d.SetSpn(9, 2);      // line spacing
-            d.SetCmb(1, 2);      // insert caret half block
-            d.SetCmb(2, 0);      // overwrite caret vertical line
-            d.SetCmb(3, 0);      // scroll hint top line only
-            d.SetCmb(4, 1);      // line selection
-            d.SetOptChecked(eoTabsToSpaces, true);
-            d.SetOptChecked(eoAutoIndent, false);
+        [](SettingsDialog& d) {
+            d.setChecked(1, true);   // read only
+            d.setChecked(2, false);  // gutter font style
+            d.setChecked(8, false);  // status bar
+            d.setChecked(9, false);  // gutter
+            d.setChecked(10, true);  // word wrap
+            d.setChecked(12, true);  // leading zeros
+            d.setChecked(14, true);  // zero start
+            d.setChecked(4, true);   // paste after caret
+            d.setChecked(5, false);  // scan dropped folders
+            d.setSpinValue(1, 5);    // recent
+            d.setSpinValue(2, 300);  // scroll width
+            d.setSpinValue(3, 12);   // undo
+            d.setSpinValue(4, -3);   // right edge
+            d.setSpinValue(5, 4);    // tab width
+            d.setSpinValue(6, 6);    // digit count
+            d.setSpinValue(7, 0);    // line number start
+            d.setSpinValue(8, 9);    // gradient steps
+            d.setSpinValue(9, 2);    // line spacing
+            d.setListIndex(1, 2);    // insert caret half block
+            d.setListIndex(2, 0);    // overwrite caret vertical line
+            d.setListIndex(3, 0);    // scroll hint top line only
+            d.setListIndex(4, 1);    // line selection
+            d.setOptionChecked(eoTabsToSpaces, true);
+            d.setOptionChecked(eoAutoIndent, false);
         },
         true);
 
@@ -589,10 +474,10 @@ TEST_F(SettingsCommand, TheModalDialogsButtonsDecide)
     ASSERT_TRUE(real.start({}));
     const auto answer = [](bool apply) {
         QTimer::singleShot(0, [apply] {
-            auto* dlg = qobject_cast<TSettingsDlg*>(QApplication::activeModalWidget());
+            auto* dlg = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dlg);
-            dlg->SetChk(10, true);
-            (apply ? dlg->Btn1() : dlg->Btn2())->click();
+            dlg->setChecked(10, true);
+            (apply ? dlg->applyButton() : dlg->cancelButton())->click();
         });
     };
     answer(false);
@@ -609,13 +494,13 @@ TEST_F(SettingsCommand, DropFilesHandsDroppingToTheEditor)
 {
     using platform::eoDropFiles;
     ASSERT_TRUE(main->acceptDrops());
-    run([](TSettingsDlg& d) { d.SetOptChecked(eoDropFiles, true); }, true);
+    run([](SettingsDialog& d) { d.setOptionChecked(eoDropFiles, true); }, true);
     EXPECT_FALSE(main->acceptDrops());
     EXPECT_TRUE(main->editor().HasOption(eoDropFiles));
     EXPECT_EQ(savedFile().readString("general", "acceptdrag", ""), "0");
     EXPECT_NE(savedFile().readInteger("editor", "options", 0) & (1 << 5), 0);
 
-    const Values shown = run([](TSettingsDlg& d) { d.SetOptChecked(eoDropFiles, false); }, true);
+    const Values shown = run([](SettingsDialog& d) { d.setOptionChecked(eoDropFiles, false); }, true);
     EXPECT_NE(shown.options & (1 << 5), 0) << "the next opening shows it checked";
     EXPECT_TRUE(main->acceptDrops());
     EXPECT_FALSE(main->editor().HasOption(eoDropFiles));
@@ -626,11 +511,11 @@ TEST_F(SettingsCommand, AltSetsColumnModeTakesColumnAway)
 {
     using platform::eoAltSetsColumnMode;
     ASSERT_TRUE(itemEnabled("N42"));
-    run([](TSettingsDlg& d) { d.SetOptChecked(eoAltSetsColumnMode, true); }, true);
+    run([](SettingsDialog& d) { d.setOptionChecked(eoAltSetsColumnMode, true); }, true);
     EXPECT_FALSE(itemEnabled("N42"));
     run(nullptr, true);
     EXPECT_FALSE(itemEnabled("N42")) << "stays away until the option is cleared";
-    run([](TSettingsDlg& d) { d.SetOptChecked(eoAltSetsColumnMode, false); }, true);
+    run([](SettingsDialog& d) { d.setOptionChecked(eoAltSetsColumnMode, false); }, true);
     EXPECT_TRUE(itemEnabled("N42"));
 }
 
@@ -655,20 +540,20 @@ TEST_F(SettingsCommand, ApplyUnchangedStoresBackWhatWasShown)
 
 TEST_F(SettingsCommand, ActiveLineHighlightSwitchesTheEditorsColour)
 {
-    run([](TSettingsDlg& d) { d.SetChk(19, false); }, true);
+    run([](SettingsDialog& d) { d.setChecked(19, false); }, true);
     EXPECT_EQ(main->editor().ActiveLineColor(), platform::clNone);
     EXPECT_FALSE(settings::current().activelinehighlight);
-    run([](TSettingsDlg& d) { d.SetChk(19, true); }, true);
+    run([](SettingsDialog& d) { d.setChecked(19, true); }, true);
     EXPECT_EQ(main->editor().ActiveLineColor(), settings::current().activelinecolor);
 }
 
 TEST_F(SettingsCommand, SyntaxHighlightingSwitchesTheSyntaxMenu)
 {
     ASSERT_FALSE(itemEnabled("N74")) << "off by default";
-    run([](TSettingsDlg& d) { d.SetChk(15, true); }, true);
+    run([](SettingsDialog& d) { d.setChecked(15, true); }, true);
     EXPECT_TRUE(itemEnabled("N74"));
     EXPECT_TRUE(settings::current().synhighlight);
-    run([](TSettingsDlg& d) { d.SetChk(15, false); }, true);
+    run([](SettingsDialog& d) { d.setChecked(15, false); }, true);
     EXPECT_FALSE(itemEnabled("N74"));
 }
 
@@ -684,12 +569,12 @@ TEST_F(SettingsCommand, WordWrapFromTheMenuIsStoredByApply)
 
 TEST_F(SettingsCommand, MinimizeToTrayMakesAndRemovesTheIcon)
 {
-    run([](TSettingsDlg& d) { d.SetChk(7, true); }, true);
+    run([](SettingsDialog& d) { d.setChecked(7, true); }, true);
     ASSERT_NE(trayIcon(), nullptr);
     QSystemTrayIcon* icon = trayIcon();
     run(nullptr, true);
     EXPECT_EQ(trayIcon(), icon) << "an icon that exists is kept";
-    run([](TSettingsDlg& d) { d.SetChk(7, false); }, true);
+    run([](SettingsDialog& d) { d.setChecked(7, false); }, true);
     EXPECT_EQ(trayIcon(), nullptr);
     EXPECT_FALSE(settings::current().hidetotray);
 }
