@@ -61,7 +61,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()>
     m_editor->setFont(font);
     setCentralWidget(m_editor);
     setStatusBar(m_statusBar);
-    for (QMenu* menu : m_commands->menuBarMenus()) menuBar()->addMenu(menu);
+    for (QMenu* menu : m_commands->menuBarMenus()) {
+        menuBar()->addMenu(menu);
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::giveEditorFocusSoon);
+    }
     // The menu decides what a shortcut does; Scintilla must not act on one by itself.
     for (QAction* action : m_commands->items())
         if (!action->shortcut().isEmpty()) m_editor->RemoveKeyBinding(action->shortcut());
@@ -131,6 +134,24 @@ void MainWindow::runCommandLine(const QStringList& arguments)
     }
     if (cl.paste) m_editor->PasteFromClipboard();
     if (cl.quit) m_endRequested = true;
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) giveEditorFocusSoon();
+}
+
+void MainWindow::giveEditorFocusSoon()
+{
+    // Qt leaves the focus on the menu bar after Esc closes a menu opened by a click, and gives
+    // it back there when a dialog closes, so the next keys would be lost. The check runs once
+    // the event that closed the menu is done: by then a neighbouring menu or a dialog the
+    // item opened is up, and keeps the keys.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+        if (!m_editor->hasFocus()) m_editor->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

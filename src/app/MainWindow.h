@@ -81,6 +81,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <class T>
@@ -88,6 +89,8 @@ private:
     void startTimers();
     void runCommandLine(const QStringList& arguments);
     void translateDialog(QWidget& dialog) override;
+    // After a menu closes or the window is activated again: typing goes to the text.
+    void giveEditorFocusSoon();
 
     platform::TSynEdit* m_editor;
     StatusBar* m_statusBar;

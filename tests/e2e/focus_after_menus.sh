@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Keys typed after a menu or a dialog closes reach the text: the real program under a private
+# X server with a window manager, driven by xdotool; what was typed is checked in the bytes
+# that Ctrl+S writes.
+set -euo pipefail
+NORVANE=$1
+if [ -z "${E2E_INNER:-}" ]; then
+  export E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+work=$(mktemp -d)
+pid=""
+wm=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+printf 'one' >a.txt
+printf 'two' >b.txt
+
+# Focus after a dialog is the window manager's to give back: run a real one.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+fail() { echo "$*"; exit 1; }
+# The first visible window whose name matches, waited for.
+window() {
+  local w=""
+  for _ in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Waits until the file, line breaks aside, holds the text given.
+holds() {
+  local got=""
+  for _ in $(seq 50); do
+    got=$(tr -d '\r\n' <"$1")
+    [ "$got" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 holds '$got', not '$2': $3"
+}
+
+"$NORVANE" "$work/a.txt" &
+pid=$!
+win=$(window "Norvane - \[$work/a.txt\]") || fail "no window for a.txt"
+# Waits until the window manager has given our window the X input focus again, and Qt has
+# seen it: which of our widgets then gets the keys is the program's business.
+focused() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+}
+xdotool windowactivate "$win" 2>/dev/null || true
+focused
+left=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print $4}')
+top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/{print $4}')
+# Types one character and saves. Save is enabled by the next refresh after the edit: wait for
+# the caption's modified mark before pressing Ctrl+S.
+typeAndSave() {
+  xdotool type "$1"
+  for _ in $(seq 30); do
+    case "$(xdotool getwindowname "$win" 2>/dev/null)" in "* "*) break ;; esac
+    sleep 0.1
+  done
+  xdotool key ctrl+s
+}
+clickFileMenu() {
+  xdotool mousemove $((left + 15)) $((top + 9)) click 1
+  sleep 0.5
+}
+
+clickFileMenu
+xdotool key Escape
+sleep 0.3
+typeAndSave A
+holds a.txt Aone "a key typed after Esc closed the File menu"
+
+# The Open dialog, started after another menu was left with Esc.
+clickFileMenu
+xdotool key Escape
+sleep 0.3
+xdotool key ctrl+o
+window '^Open$' >/dev/null || fail "no Open dialog"
+xdotool type "$work/b.txt"
+xdotool key Return
+window "Norvane - \[$work/b.txt\]" >/dev/null || fail "b.txt did not open"
+focused
+typeAndSave B
+holds b.txt Btwo "a key typed into the file the Open dialog opened"
+
+# Save As, cancelled.
+xdotool key F6
+window '^Save as$' >/dev/null || fail "no Save as dialog"
+xdotool key Escape
+focused
+typeAndSave C
+holds b.txt BCtwo "a key typed after the Save as dialog was cancelled"
+echo "ok"
