@@ -67,7 +67,9 @@ TEST(Numbers, Forms)
     for (const Case& c : kCases) {
         const NumberToken t = readNumber(c.text, 0, c.flags, scriptIdentChars(), c.suffixes);
         EXPECT_EQ(t.length, c.length) << c.name;
-        if (t.length > 0) EXPECT_EQ(int(t.kind), int(c.kind)) << c.name;
+        if (t.length > 0) {
+            EXPECT_EQ(int(t.kind), int(c.kind)) << c.name;
+        }
     }
 }
 
