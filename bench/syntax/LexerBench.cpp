@@ -1,5 +1,5 @@
-// Lexing speed, one core: a 100 MB C/C++ text (target 150 MB/s), every sample repeated to
-// 10 MB (target 50 MB/s), and hostile 1 MB lines, which must lex about as fast as normal
+// Lexing speed, one core: a 100 MB C/C++ text (target 180 MB/s), every sample repeated to
+// 10 MB (target 98 MB/s), and hostile 1 MB lines, which must lex about as fast as normal
 // text (each line's work grows linearly with its length).
 #include <benchmark/benchmark.h>
 

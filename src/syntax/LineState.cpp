@@ -76,16 +76,13 @@ ContextTable& table()
 
 }  // namespace
 
-State packContext(std::uint32_t bits, std::string_view text, State inner)
+State internContext(std::uint32_t bits, std::string_view text, State inner)
 {
-    bits &= ~kInternedState;
-    if (text.empty() && inner == 0) return bits;
     return table().intern({bits, text, inner});
 }
 
-Context unpackContext(State state)
+Context internedContext(State state)
 {
-    if (!(state & kInternedState)) return {state, {}, 0};
     return table().lookup(state);
 }
 

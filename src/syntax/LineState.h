@@ -24,11 +24,23 @@ struct Context {
     State inner = 0;
 };
 
-State packContext(std::uint32_t bits, std::string_view text = {}, State inner = 0);
+// The table's side of packing and unpacking.
+State internContext(std::uint32_t bits, std::string_view text, State inner);
+Context internedContext(State state);
+
+inline State packContext(std::uint32_t bits, std::string_view text = {}, State inner = 0)
+{
+    if (text.empty() && inner == 0) return bits & ~kInternedState;
+    return internContext(bits & ~kInternedState, text, inner);
+}
 
 // The context a state stands for. Its text stays valid for the program's life (or, for a
 // state that was never packed, is empty).
-Context unpackContext(State state);
+inline Context unpackContext(State state)
+{
+    if (!(state & kInternedState)) return {state, {}, 0};
+    return internedContext(state);
+}
 
 // How many contexts the table holds.
 std::size_t internedContextCount();

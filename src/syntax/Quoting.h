@@ -123,15 +123,15 @@ using NameEnd = std::size_t (*)(std::string_view line, std::size_t pos);
 std::size_t scriptNameEnd(std::string_view line, std::size_t pos);
 
 struct HereDocSyntax {
-    std::string_view indentMarks;  // marks after the operator that let the end word be indented
-    std::string_view quotes;       // quotes the word may stand in; in "'" the document is literal
+    std::string_view indentMarks{};  // marks after the operator that let the end word be indented
+    std::string_view quotes{};       // quotes the word may stand in; in "'" the document is literal
     bool blanksBeforeWord = false;
     NameEnd nameEnd = nullptr;  // the end of the word's name from its first character
 };
 
 struct HereDocOpening {
     std::size_t end = 0;  // after the word (and its quote); 0: no here-document
-    std::string_view word;
+    std::string_view word{};
     bool indented = false;
     bool literal = false;
 };

@@ -13,6 +13,10 @@ namespace {
 using namespace rulestate;
 
 constexpr std::size_t npos = std::string_view::npos;
+
+// The functions of the scan's inner loop: one a rule kind, kept apart for reading and
+// inlined for speed.
+#define NORVANE_HOT [[gnu::always_inline]] inline
 constexpr std::size_t kMaxRawTag = 16;
 
 constexpr unsigned char fold(unsigned char c)
@@ -39,9 +43,8 @@ public:
 
 private:
     struct Result {
-        std::size_t pos;             // npos: the rule does not apply here
-        State open = 0;              // the state to carry when the construct runs past the line
-        std::string_view text = {};  // and the delimiter it waits for, when it has its own
+        std::size_t pos;  // npos: the rule does not apply here
+        State open = 0;   // the state to carry when the construct runs past the line
     };
 
     bool identAt(std::size_t i) const { return i < n && ident[static_cast<unsigned char>(line[i])]; }
@@ -113,9 +116,10 @@ private:
     std::size_t fnb = npos - 1;
     std::size_t equals = npos - 1;
     std::array<std::size_t, kMaxSpans> spanFail{};  // a span's close is missing from here on
+    std::string_view openTag;  // the delimiter a raw string left open at the line's end waits for
 };
 
-Scan::Result Scan::lineComment(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::lineComment(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if (!literalAt(r.open, pos, r.flags)) return {npos};
@@ -124,7 +128,7 @@ Scan::Result Scan::lineComment(std::size_t index, std::size_t pos)
     return {n, carry ? State(index + 1) : 0};
 }
 
-Scan::Result Scan::blockOpen(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::blockOpen(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     std::size_t len = r.open.size();
@@ -189,7 +193,7 @@ Scan::Result Scan::nestedBlock(std::size_t index, std::size_t p, unsigned depth,
     return {n, State(index + 1) | (State(std::max(depth, 1u)) << kDepthShift)};
 }
 
-Scan::Result Scan::stringOpen(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::stringOpen(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if ((r.flags & RawDelimiter) || !literalAt(r.open, pos, r.flags)) return {npos};
@@ -235,7 +239,8 @@ Scan::Result Scan::rawString(std::size_t index, std::size_t p, std::string_view 
         }
     }
     out.add(tokenStart, n - tokenStart, r.attr);
-    return {n, State(index + 1), tag};
+    openTag = tag;
+    return {n, State(index + 1)};
 }
 
 // A template string nests: "${" opens an expression, which may hold templates of its own.
@@ -319,7 +324,7 @@ bool Scan::prefixedString(std::size_t pos, std::size_t wordEnd, Result& result)
 }
 
 // A single-line construct: nothing when its close is missing.
-Scan::Result Scan::span(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::span(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if (!literalAt(r.open, pos, r.flags)) return {npos};
@@ -335,7 +340,7 @@ Scan::Result Scan::span(std::size_t index, std::size_t pos)
     return {q + r.close.size()};
 }
 
-Scan::Result Scan::directive(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::directive(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if (!literalAt(r.open, pos, r.flags)) return {npos};
@@ -343,7 +348,7 @@ Scan::Result Scan::directive(std::size_t index, std::size_t pos)
     return {pos + r.open.size(), kDirectiveBit};
 }
 
-Scan::Result Scan::number(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::number(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if ((r.flags & WordStart) && afterIdent(pos)) return {npos};
@@ -358,7 +363,7 @@ Scan::Result Scan::number(std::size_t index, std::size_t pos)
     return {pos + t.length};
 }
 
-Scan::Result Scan::keyBeforeEquals(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::keyBeforeEquals(std::size_t index, std::size_t pos)
 {
     if (equals == npos - 1) equals = line.find('=', pos);
     if (equals == npos || equals <= pos) return {npos};
@@ -368,7 +373,7 @@ Scan::Result Scan::keyBeforeEquals(std::size_t index, std::size_t pos)
     return {end};
 }
 
-Scan::Result Scan::custom(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::custom(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if ((r.flags & WordStart) && afterIdent(pos)) return {npos};
@@ -378,7 +383,7 @@ Scan::Result Scan::custom(std::size_t index, std::size_t pos)
     return {pos + len};
 }
 
-Scan::Result Scan::tryRule(std::size_t index, std::size_t pos)
+NORVANE_HOT Scan::Result Scan::tryRule(std::size_t index, std::size_t pos)
 {
     const CompiledRule& r = c.rules[index];
     if (!placeOk(r, pos)) return {npos};
@@ -429,7 +434,7 @@ Scan::Result Scan::resume(State state, std::string_view text)
     }
 }
 
-std::size_t Scan::blanks(std::size_t pos)
+NORVANE_HOT std::size_t Scan::blanks(std::size_t pos)
 {
     std::size_t e = pos + 1;
     while (e < n && (c.cls[static_cast<unsigned char>(line[e])] & kSpaceByte)) ++e;
@@ -437,7 +442,7 @@ std::size_t Scan::blanks(std::size_t pos)
     return e;
 }
 
-std::size_t Scan::word(std::size_t pos, Result& open)
+NORVANE_HOT std::size_t Scan::word(std::size_t pos, Result& open)
 {
     std::size_t e = pos + 1;
     while (identAt(e)) ++e;
@@ -519,7 +524,7 @@ State Scan::run(State start)
         const bool inComment = open.open != 0 && c.rules[(open.open & kRuleMask) - 1].kind == RuleKind::Block;
         if (continues || inComment) open.open |= kDirectiveBit;
     }
-    return packContext(open.open, open.text);
+    return packContext(open.open, open.open ? openTag : std::string_view());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ struct Perl {
     std::size_t n = line.size();
     State mode = kCode, quote = 0;
     State pending = 0;  // a here-document starting on the next line, its end word in `endWord`
-    std::string_view endWord;
+    std::string_view endWord{};
     bool operand = false;  // the last token ended an operand: "/" and "%" are operators
 
     std::size_t nameEnd(std::size_t p) const { return perlNameEnd(line, p); }

@@ -65,9 +65,9 @@ struct Php {
     Runs& out;
     std::size_t n = line.size();
     State mode = kHtml, html = 0;
-    std::string_view label;  // of the open here- or now-document
-    State pending = 0;       // a here-document opened on this line: its mode, and its label
-    std::string_view pendingLabel;
+    std::string_view label{};  // of the open here- or now-document
+    State pending = 0;         // a here-document opened on this line: its mode, and its label
+    std::string_view pendingLabel{};
 
     std::size_t nameEnd(std::size_t p) const { return scriptNameEnd(line, p); }
 

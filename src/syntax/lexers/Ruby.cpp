@@ -63,7 +63,7 @@ struct Ruby {
     std::size_t n = line.size();
     State mode = kCode, quote = 0;
     State pending = 0;  // a here-document starting on the next line, its end word in `endWord`
-    std::string_view endWord;
+    std::string_view endWord{};
     bool operand = false;  // the last token ended an operand: "/" divides, "<<" appends
 
     std::size_t nameEnd(std::size_t p) const { return scriptNameEnd(line, p); }

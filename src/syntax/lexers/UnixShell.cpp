@@ -78,7 +78,7 @@ struct Shell {
     std::size_t n = line.size();
     int quote = 0;
     State hereDoc = 0;  // a here-document starting on the next line, ended by `endWord`
-    std::string endWord;
+    std::string endWord{};
 
     // $name $1 $@ ${...} $(( and $( are left to the caller's symbols.
     std::size_t variable(std::size_t p) const
