@@ -85,7 +85,7 @@ void CommandTable::bind(const QString& id, std::function<void()> handler)
     for (QAction* action : actions) {
         connect(action, &QAction::triggered, this, [handler] { handler(); });
         action->setEnabled(true);
-        m_bound.insert(action->objectName());
+        m_bound.insert(action);
     }
 }
 
@@ -97,13 +97,14 @@ void CommandTable::bindByPosition(const QString& id, std::function<void(int)> ha
             if (menu) handler(int(menu->actions().indexOf(action)));
         });
         action->setEnabled(true);
-        m_bound.insert(action->objectName());
+        m_bound.insert(action);
     }
 }
 
 void CommandTable::setEnabled(const QString& id, bool enabled)
 {
-    if (QAction* action = item(id)) action->setEnabled(enabled && (m_bound.contains(id) || action->menu()));
+    if (QAction* action = item(id))
+        action->setEnabled(enabled && (m_bound.contains(action) || action->menu()));
 }
 
 void CommandTable::setChecked(const QString& id, bool checked)

@@ -35,7 +35,7 @@ public:
     QList<QAction*> items() const { return m_items.values(); }
     // The ids of every fixed row, separators included, in table order.
     QStringList ids() const { return m_ids; }
-    bool isBound(const QString& id) const { return m_bound.contains(id); }
+    bool isBound(const QString& id) const { return m_bound.contains(item(id)); }
     // Enables or disables an item; an item nobody bound stays disabled.
     void setEnabled(const QString& id, bool enabled);
 
@@ -63,7 +63,7 @@ private:
     QHash<QString, int> m_dynamicGroup;  // dynamic submenu id -> the radio group of its items
     QHash<QString, QList<QAction*>> m_dynamicItems;
     QHash<int, QActionGroup*> m_radioGroups;
-    QSet<QString> m_bound;
+    QSet<const QAction*> m_bound;  // items a controller bound
 };
 
 }  // namespace app
