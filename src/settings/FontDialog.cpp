@@ -4,12 +4,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace settings {
 namespace {
@@ -31,6 +35,39 @@ QIcon swatch(const QColor& c)
     QPixmap pm(16, 12);
     pm.fill(c);
     return QIcon(pm);
+}
+
+// The face the dialog starts on: the one the editor draws with, when the dialog lists it
+// (fixed-pitch faces only); else the system's fixed face, else the first fixed face.
+QString shownFamily(const QFont& font)
+{
+    const QString drawn = QFontInfo(font).family();
+    if (QFontDatabase::isFixedPitch(drawn)) return drawn;
+    const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    if (QFontDatabase::isFixedPitch(system)) return system;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) return family;
+    return drawn;
+}
+
+// The family's own name for the font's weight and slant ("Book", "Oblique" ...): the dialog
+// selects a style by that name and falls back to its first entry, which may be any.
+QString styleNameFor(const QString& family, const QFont& font)
+{
+    const int wanted = font.bold() ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // QFontDatabase::italic() is false for an oblique face; the face's own font knows.
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if ((face.style() != QFont::StyleNormal) != font.italic()) continue;
+        const int distance = std::abs(face.weight() - wanted);
+        if (distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -57,9 +94,14 @@ std::optional<platform::TFont> chooseFixedFont(QWidget* parent, const platform::
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog |
                       QFontDialog::MonospacedFonts);
+    // What the editor draws with (the installed face that stands in for a missing one), in
+    // that face's own style name.
     QFont start = current.ToQFont();
+    start.setFamily(shownFamily(start));
     start.setPointSize(std::max(1, current.Size));
+    start.setStyleName(styleNameFor(start.family(), start));
     fonts->setCurrentFont(start);
+    const QFont shown = fonts->currentFont();
 
     auto* colors = new QComboBox(&dialog);
     const QPalette& pal = dialog.palette();
@@ -89,7 +131,11 @@ std::optional<platform::TFont> chooseFixedFont(QWidget* parent, const platform::
     layout->addWidget(fonts);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
+    const int shownColor = colors->currentIndex();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // OK with nothing touched keeps the font exactly, also where the dialog cannot show it
+    // (a face it does not list, a pixel height between two point sizes).
+    if (fonts->currentFont() == shown && colors->currentIndex() == shownColor) return current;
     return fontFromChoice(fonts->currentFont(), colors->currentData().toInt(), current);
 }
 

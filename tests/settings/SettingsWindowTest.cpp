@@ -396,6 +396,62 @@ TEST(FontDialog, OffersFixedPitchFacesOnlyAndCancelGivesNothing)
         EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
 }
 
+// OK without touching anything gives back the font the dialog was started with, whatever it
+// is: the dialog must not preselect another style or face, nor round the size.
+TEST(FontDialog, OkWithNothingChangedChangesNothing)
+{
+    const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    const QString proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    struct Case {
+        const char* name;
+        QString family;
+        int style;
+        int height;  // pixels, negative; 0 = Size 10
+        int pitch;
+        platform::TColor color;
+    };
+    const Case cases[] = {
+        {"the system's fixed face, regular", fixed, 0, 0, 0, platform::TColor(0xFF000008)},
+        {"bold", fixed, 1, 0, 0, platform::TColor(0xFF000008)},
+        {"italic", fixed, 2, 0, 0, 0x000080},
+        {"bold italic", fixed, 3, 0, 2, 0x000080},
+        {"underline and strike-out", fixed, 4 | 8, 0, 2, 0xFF0000},
+        {"a pixel height between two point sizes", fixed, 0, -15, 2, 0x123456},
+        {"a face that is not installed", u"Courier New"_s, 0, 0, 0, platform::TColor(0xFF000008)},
+        {"a proportional face the dialog does not list", proportional, 1, 0, 1, 0x000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TFont current;
+        current.Name = c.family;
+        current.Style = c.style;
+        current.Pitch = c.pitch;
+        current.Color = c.color;
+        if (c.height) current.SetHeight(c.height);
+        QFont shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            if (auto* fonts = modal->findChild<QFontDialog*>()) shown = fonts->currentFont();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        const std::optional<platform::TFont> chosen = settings::chooseFixedFont(nullptr, current, false);
+        ASSERT_TRUE(chosen.has_value());
+        // Shown as it is, on the face drawn or, where the dialog does not list that one, on
+        // a fixed face it does.
+        EXPECT_EQ(shown.bold(), bool(c.style & 1)) << shown.styleName().toStdString();
+        EXPECT_EQ(shown.italic(), bool(c.style & 2)) << shown.styleName().toStdString();
+        EXPECT_EQ(shown.underline(), bool(c.style & 4));
+        EXPECT_EQ(shown.strikeOut(), bool(c.style & 8));
+        EXPECT_EQ(chosen->Name.toStdString(), current.Name.toStdString());
+        EXPECT_EQ(chosen->Style, current.Style);
+        EXPECT_EQ(chosen->Height, current.Height);
+        EXPECT_EQ(chosen->Size, current.Size);
+        EXPECT_EQ(chosen->Pitch, current.Pitch);
+        EXPECT_EQ(chosen->Color, current.Color);
+    }
+}
+
 TEST(FontDialog, AChoiceBecomesAFontOfTheChosenSize)
 {
     QFont chosen(u"DejaVu Sans Mono"_s);
