@@ -302,6 +302,38 @@ TEST_F(Window, ReadOnlyTwiceLeavesTheEditorEditableAndSavesEachTime)
     EXPECT_FALSE(settings::current().readonly);
 }
 
+// Read only belongs to the window: every way of putting another document into the editor keeps it.
+TEST_F(Window, StoredReadOnlySurvivesEveryDocumentTheEditorGets)
+{
+    file("[editor]\r\nreadonly=1\r\n");
+    const QString doc = dir.filePath(u"doc.txt"_s);
+    ASSERT_TRUE(testutil::writeFile(doc, "text"));
+    ASSERT_TRUE(main->start({doc}));
+    const auto stillReadOnly = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(main->editor().ReadOnly());
+        EXPECT_TRUE(item("N162")->isChecked());
+        const QString before = main->editor().Lines().join(u'\n');
+        QTest::keyClicks(&main->editor(), u"xy"_s);
+        EXPECT_EQ(main->editor().Lines().join(u'\n'), before) << "typing changes nothing";
+        main->refreshEnabling();
+        EXPECT_TRUE(main->windowTitle().contains(u"(read only)"_s)) << main->windowTitle().toStdString();
+    };
+    stillReadOnly("opening a file named on the command line");
+    item("N104")->trigger();
+    stillReadOnly("revert");
+    item("N63")->trigger();
+    stillReadOnly("reopening in UTF-8");
+    main->documents().openFile(doc);
+    stillReadOnly("opening a file");
+    main->documents().newDocument();
+    stillReadOnly("a new document");
+    start();
+    file("[editor]\r\nreadonly=1\r\n");
+    ASSERT_TRUE(main->start({u"/n"_s, dir.filePath(u"created.txt"_s)}));
+    stillReadOnly("a file created with /n");
+}
+
 TEST_F(Window, WordWrapFromTheMenuIsNotStored)
 {
     file("[editor]\r\nwordwrap=0\r\n");

@@ -167,11 +167,10 @@ void TSynEdit::LinesAddBatch(const QStringList& lines)
 
 void TSynEdit::ClearAll()
 {
-    const bool ro = isReadOnly();
     setReadOnly(false);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, -1);
-    setReadOnly(ro);
+    setReadOnly(m_readOnly);
     prepareDocument();
 }
 
@@ -200,9 +199,8 @@ std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled
     }
     if (!loader) return nullptr;
     return std::make_unique<ScintillaLoader>(this, loader, [this] {
-        const bool ro = isReadOnly();
         prepareDocument();
-        setReadOnly(ro);
+        setReadOnly(m_readOnly);  // Scintilla keeps it per document
         emit documentReplaced();
     });
 }

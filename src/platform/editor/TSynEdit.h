@@ -177,8 +177,13 @@ public:
     // --- state ---
     bool Modified() const;
     void SetModified(bool modified);
-    bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    // The editor's, not the document's: every document swapped in takes it on.
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly)
+    {
+        m_readOnly = readOnly;
+        setReadOnly(readOnly);
+    }
     bool InsertMode() const;
     void SetInsertMode(bool insert);
 
@@ -378,6 +383,7 @@ private:
     QObject* m_undoSelections = nullptr;
 
     bool m_forcedModified = false;
+    bool m_readOnly = false;
     bool m_clipboardHasText = false;
 
     TSynEditorOptions m_options = 0;
