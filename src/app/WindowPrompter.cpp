@@ -9,6 +9,11 @@
 
 namespace app {
 
+WindowPrompter::WindowPrompter(QWidget& window) : m_window(window)
+{
+    document::keepDialogHistoryAway();
+}
+
 int WindowPrompter::message(const QString& text, int icon, int buttons, const QString& detail)
 {
     QString shown = text;

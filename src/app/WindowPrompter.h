@@ -8,7 +8,7 @@ namespace app {
 
 class WindowPrompter : public Prompter {
 public:
-    explicit WindowPrompter(QWidget& window) : m_window(window) {}
+    explicit WindowPrompter(QWidget& window);
     int message(const QString& text, int icon, int buttons, const QString& detail = {}) override;
     std::optional<FileChoice> chooseFile(const FileDialogRequest& request) override;
     std::optional<platform::TFont> chooseFont(const platform::TFont& current, bool printers) override;

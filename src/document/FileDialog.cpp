@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSettings>
 
 #include "document/codec/Encoding.h"
 #include "syntax/Catalogue.h"
@@ -23,6 +24,15 @@ QStringList fileDialogFilters()
         filters << description.replace(u';', u' ');
     }
     return filters;
+}
+
+void keepDialogHistoryAway()
+{
+    // We remember nothing outside our own settings file, and in portable mode write nothing
+    // outside the program folder. Qt has no switch for it: its user settings go to a folder
+    // that can never exist, so QSettings finds nothing there and its writes fail quietly.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDialogRequest& request)

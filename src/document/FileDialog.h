@@ -15,4 +15,9 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
 // The dialog's filters in the form Qt parses, one per language, "All files (*)" first.
 QStringList fileDialogFilters();
 
+// Qt's own dialogs keep their history (folders, sizes, columns) in QtProject.conf in the
+// user's configuration folder and write it whenever one closes; from now on that file is
+// neither read nor written. Call before the first dialog.
+void keepDialogHistoryAway();
+
 }  // namespace document
