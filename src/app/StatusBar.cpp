@@ -26,8 +26,15 @@ QString StatusBar::panelText(int index) const
 
 void StatusBar::setPanelText(int index, const QString& text)
 {
-    if (index >= 0 && index < m_panels.size() && m_panels[index]->text() != text)
-        m_panels[index]->setText(text);
+    if (index < 0 || index >= m_panels.size() || m_panels[index]->text() == text) return;
+    QLabel* panel = m_panels[index];
+    panel->setText(text);
+    // A panel grows to show its whole text ("UTF-16 little endian", a translated mode name)
+    // and never shrinks back, so the panels do not jump about while one types.
+    const QMargins margins = panel->contentsMargins();
+    const int needed = panel->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() +
+                       2 * panel->frameWidth() + 2 * panel->margin() + 2;
+    if (needed > panel->width()) panel->setFixedWidth(needed);
 }
 
 }  // namespace app

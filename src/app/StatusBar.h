@@ -1,5 +1,5 @@
 #pragma once
-// A status bar of fixed-width text panels, addressed by index.
+// A status bar of text panels, addressed by index: each as wide as given, or as its text needs.
 #include <QStatusBar>
 #include <QVector>
 

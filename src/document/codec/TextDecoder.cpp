@@ -158,19 +158,19 @@ QString TextDecoder::lossDescription() const
     const Impl& d = *m_impl;
     const Losses& l = d.losses;
     QStringList parts;
-    if (l.loneLastByte) parts << QStringLiteral("the last byte of the file is a lone byte of UTF-16");
+    if (l.loneLastByte) parts << QStringLiteral("The last byte of the file is a lone byte of UTF-16.");
     if (l.invalidSequences == 1)
         parts
-            << QStringLiteral("1 byte sequence is not valid %1").arg(QString::fromStdString(d.charsetLabel));
+            << QStringLiteral("1 byte sequence is not valid %1.").arg(QString::fromStdString(d.charsetLabel));
     else if (l.invalidSequences > 1)
-        parts << QStringLiteral("%1 byte sequences are not valid %2")
+        parts << QStringLiteral("%1 byte sequences are not valid %2.")
                      .arg(l.invalidSequences)
                      .arg(QString::fromStdString(d.charsetLabel));
     // Invalid bytes already explain why a save differs.
     if (parts.isEmpty() && d.roundTrip && d.roundTrip->differs())
-        parts << QStringLiteral("some characters would be written back in %1 as other bytes")
+        parts << QStringLiteral("Some characters would be written back in %1 as other bytes.")
                      .arg(QString::fromStdString(d.charsetLabel));
-    return parts.join(QStringLiteral("; "));
+    return parts.join(u' ');  // shown as the message box's detail: whole sentences
 }
 
 }  // namespace document::codec

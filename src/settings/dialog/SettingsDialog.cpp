@@ -213,6 +213,8 @@ QWidget* SettingsDialog::editorPage()
     fill->setContentsMargins(0, 0, 0, 0);
     m_opts = new QListWidget(tab5);
     m_opts->setObjectName(QStringLiteral("OptsList"));
+    // Room around each row: without it the check boxes touch the frame and each other.
+    m_opts->setSpacing(2);
     setTag(m_opts, 1101);
     for (const char* caption : settings::dialog::kOptionCaptions) {
         auto* item = new QListWidgetItem(text(caption), m_opts);

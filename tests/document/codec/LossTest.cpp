@@ -19,37 +19,38 @@ struct Loss {
 
 const Loss kLosses[] = {
     {"UTF-16 LE: odd last byte", Encoding::Utf16LE, "", QByteArray("a\0b", 3), "a\uFFFD",
-     "the last byte of the file is a lone byte of UTF-16"},
+     "The last byte of the file is a lone byte of UTF-16."},
     {"UTF-16 BE: odd last byte", Encoding::Utf16BE, "", QByteArray("\0a\0", 3), "a\uFFFD",
-     "the last byte of the file is a lone byte of UTF-16"},
+     "The last byte of the file is a lone byte of UTF-16."},
     {"UTF-16 LE: high surrogate without its pair", Encoding::Utf16LE, "",
      QByteArray("\x3D\xD8"
                 "a\0",
                 4),
-     "\uFFFDa", "1 byte sequence is not valid UTF-16 little endian"},
+     "\uFFFDa", "1 byte sequence is not valid UTF-16 little endian."},
     {"UTF-16 LE: low surrogate alone", Encoding::Utf16LE, "",
      QByteArray("a\0\x00\xDC"
                 "b\0",
                 6),
-     "a\uFFFDb", "1 byte sequence is not valid UTF-16 little endian"},
+     "a\uFFFDb", "1 byte sequence is not valid UTF-16 little endian."},
     {"UTF-16 BE: high surrogate at the very end", Encoding::Utf16BE, "", QByteArray("\0a\xD8\x3D", 4),
-     "a\uFFFD", "1 byte sequence is not valid UTF-16 big endian"},
+     "a\uFFFD", "1 byte sequence is not valid UTF-16 big endian."},
     {"UTF-16 LE: high surrogate, then a lone last byte", Encoding::Utf16LE, "",
      QByteArray("a\0\x3D\xD8"
                 "b",
                 5),
      "a\uFFFD",
-     "the last byte of the file is a lone byte of UTF-16; 1 byte sequence is not valid UTF-16 little endian"},
+     "The last byte of the file is a lone byte of UTF-16. 1 byte sequence is not valid UTF-16 little "
+     "endian."},
     {"ASCII: bytes above 7F", Encoding::Ascii, "",
      QByteArray("a\x80\xFF"
                 "b"),
-     "a\uFFFD\uFFFDb", "2 byte sequences are not valid ASCII"},
+     "a\uFFFD\uFFFDb", "2 byte sequences are not valid ASCII."},
     {"Shift_JIS: lead byte without its trail", Encoding::Ansi, "Shift_JIS", QByteArray("a\x82\r\n"),
-     "a\uFFFD\r\n", "1 byte sequence is not valid Shift_JIS"},
+     "a\uFFFD\r\n", "1 byte sequence is not valid Shift_JIS."},
     {"UTF-7: a byte above 7F", Encoding::Utf7, "",
      QByteArray("a\xE9"
                 "b"),
-     "a\uFFFDb", "1 byte sequence is not valid UTF-7"},
+     "a\uFFFDb", "1 byte sequence is not valid UTF-7."},
 };
 
 }  // namespace
@@ -90,9 +91,9 @@ TEST(Loss, BytesASaveWouldChangeAreReportedThoughTheyDecodeWithoutError)
             const Decoded d = decodeAll(c.encoding, c.charset, c.file, chunk, chunk % 2 == 1);
             EXPECT_EQ(d.lossy, c.lossy) << c.name << ", chunk " << chunk;
             if (!c.lossy) continue;
-            EXPECT_EQ(d.description.toStdString(), std::string("some characters would be written back in ") +
+            EXPECT_EQ(d.description.toStdString(), std::string("Some characters would be written back in ") +
                                                        (c.encoding == Encoding::Utf7 ? "UTF-7" : c.charset) +
-                                                       " as other bytes")
+                                                       " as other bytes.")
                 << c.name;
         }
     }
@@ -112,8 +113,8 @@ TEST(Loss, OneDecoderCountsAllItsLosses)
              true, out);
     EXPECT_EQ(out, "\uFFFDa\uFFFD\uFFFD");
     EXPECT_EQ(d.lossDescription().toStdString(),
-              "the last byte of the file is a lone byte of UTF-16; "
-              "2 byte sequences are not valid UTF-16 little endian");
+              "The last byte of the file is a lone byte of UTF-16. "
+              "2 byte sequences are not valid UTF-16 little endian.");
 }
 
 namespace {
