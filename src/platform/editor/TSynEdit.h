@@ -226,6 +226,30 @@ public:
     // Within a step: undoing that step puts this selection back.
     void RestoreOnUndo(const SelectionState& selection);
 
+    // --- byte offsets into the UTF-8 text, for the search (TSynEditBytes.cpp) ---
+    qint64 CaretPos() const;
+    qint64 PosOf(BufferCoord c) const;  // clamped to the text
+    BufferCoord CoordOf(qint64 pos) const;
+    // The start of the line holding pos, and that line's end before its break.
+    qint64 LineStartPos(qint64 pos) const;
+    qint64 LineEndPos(qint64 pos) const;
+    // The bytes [from, to), contiguous; valid until the next change.
+    std::string_view RangeView(qint64 from, qint64 to);
+    // One edit of the text, bytes as they are (line breaks included).
+    void ReplaceBytes(qint64 from, qint64 to, std::string_view utf8);
+    // Selects from anchor to caret and scrolls the caret into view; keeps the selection mode.
+    void SelectRange(qint64 anchor, qint64 caret);
+    std::pair<qint64, qint64> SelectionRange() const;  // [start, end) as Scintilla has it
+    // For a column selection: the bytes [from, to) of the line starting at lineStart that
+    // lie inside the block.
+    std::pair<qint64, qint64> ColumnBlockPart(qint64 lineStart) const;
+    // The top-left corner of the character cell at pos, in screen coordinates.
+    QPoint ScreenPointOf(qint64 pos) const;
+    int LineHeight() const;
+    // Puts the caret at pos (no selection) and scrolls it into view; columnsPastEnd places it
+    // in the virtual space after a line's end.
+    void GoToPosition(qint64 pos, int columnsPastEnd = 0);
+
     // --- editing ---
     // At most MaxUndo() steps back from the last edit.
     void Undo();

@@ -1,0 +1,30 @@
+#include "search/History.h"
+
+#include "settings/SettingsFile.h"
+
+namespace search {
+
+QStringList rememberEntry(QStringList entries, const QString& text)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].compare(text, Qt::CaseInsensitive) == 0) {
+            entries.removeAt(i);
+            break;
+        }
+    }
+    entries.prepend(text);
+    while (entries.size() > kHistorySize) entries.removeLast();
+    return entries;
+}
+
+QString joinHistory(const QStringList& entries)
+{
+    return entries.mid(0, kHistorySize).join(QStringLiteral("\r\n"));
+}
+
+QStringList splitHistory(const QString& text)
+{
+    return settings::historyLines(text);
+}
+
+}  // namespace search

@@ -1,0 +1,63 @@
+#include "search/Navigation.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace search {
+
+int clampGoToLine(int line, int lineCount)
+{
+    return std::clamp(line, 1, std::max(lineCount, 1));
+}
+
+GoToTarget clampGoToColumn(int line, int column, int lineLength, bool pastLineEnd, int scrollWidth)
+{
+    const int wanted = std::max(column, 1);
+    const int limit = pastLineEnd ? std::max(lineLength, scrollWidth) + 1 : lineLength + 1;
+    const int reached = std::min(wanted, limit);
+    return {line, std::min(reached, lineLength + 1), std::max(reached - lineLength - 1, 0)};
+}
+
+std::optional<Pos> matchingBracket(SearchDocument& doc, Pos at, const std::function<bool(Pos)>& ignored)
+{
+    static constexpr std::string_view kOpen = "([{<", kClose = ")]}>";
+    if (at < 0 || at >= doc.length()) return std::nullopt;
+    const char c = doc.bytes(at, at + 1)[0];
+    const std::size_t opening = kOpen.find(c), closing = kClose.find(c);
+    if (opening == std::string_view::npos && closing == std::string_view::npos) return std::nullopt;
+    const bool forward = opening != std::string_view::npos;
+    const char same = c, partner = forward ? kClose[opening] : kOpen[closing];
+
+    int depth = 1;
+    auto counts = [&](Pos p) { return !ignored || !ignored(p); };
+    if (forward) {
+        const std::string_view text = doc.bytes(at + 1, doc.length());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char x = text[i];
+            if (x != same && x != partner) continue;
+            const Pos p = at + 1 + Pos(i);
+            if (!counts(p)) continue;
+            if (x == same) {
+                ++depth;
+            } else if (--depth == 0) {
+                return p;
+            }
+        }
+    } else {
+        const std::string_view text = doc.bytes(0, at);
+        for (std::size_t i = text.size(); i-- > 0;) {
+            const char x = text[i];
+            if (x != same && x != partner) continue;
+            const Pos p = Pos(i);
+            if (!counts(p)) continue;
+            if (x == same) {
+                ++depth;
+            } else if (--depth == 0) {
+                return p;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace search
