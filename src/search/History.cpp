@@ -27,4 +27,12 @@ QStringList splitHistory(const QString& text)
     return settings::historyLines(text);
 }
 
+QString trimmedReplacement(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= u' ') ++b;
+    while (e > b && text[e - 1].unicode() <= u' ') --e;
+    return text.mid(b, e - b);
+}
+
 }  // namespace search

@@ -17,4 +17,8 @@ QStringList rememberEntry(QStringList entries, const QString& text);
 QString joinHistory(const QStringList& entries);
 QStringList splitHistory(const QString& text);
 
+// A remembered replacement as the replace dialog shows it: without the blanks and control
+// characters at either end.
+QString trimmedReplacement(const QString& text);
+
 }  // namespace search

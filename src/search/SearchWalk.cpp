@@ -52,6 +52,8 @@ void SearchWalk::ensureBlock()
 
 bool SearchWalk::run(Clock::time_point deadline)
 {
+    // The window may have taken events since the last slice: fetch the text anew.
+    m_blockValid = false;
     int lines = 0;
     Pos mark = m_cursor;
     while (!m_finished) {
@@ -72,6 +74,12 @@ bool SearchWalk::run(Clock::time_point deadline)
 void SearchWalk::cancel()
 {
     if (!m_finished) finish();
+}
+
+void SearchWalk::abandon()
+{
+    m_pending = false;
+    m_finished = true;
 }
 
 void SearchWalk::finish()

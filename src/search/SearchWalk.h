@@ -56,6 +56,9 @@ public:
     bool run(Clock::time_point deadline);
     // Ends the run where it stands; replacements made so far stay.
     void cancel();
+    // Ends the run without writing what was gathered: the document is no longer the one
+    // that was walked.
+    void abandon();
 
     bool finished() const { return m_finished; }
     // Matches reached, those skipped and the one at which a question was cancelled included.

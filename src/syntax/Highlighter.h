@@ -31,6 +31,9 @@ public:
     class Binding {
     public:
         virtual ~Binding() = default;
+        // The lexer style at a document position (bytes), styling up to it first; -1 when
+        // the binding cannot tell.
+        virtual int styleAt(long /*position*/) { return -1; }
     };
 
     explicit TSynCustomHighlighter(const Language& language);

@@ -172,7 +172,7 @@ public:
         if (m_edit) m_knownLength = length();
     }
 
-    int styleAt(long position)
+    int styleAt(long position) override
     {
         if (!m_edit) return -1;
         if (send(Sci::SCI_GETENDSTYLED) <= position) styleTo(position);

@@ -80,7 +80,9 @@ public:
 // Puts a dialog's captions into the interface language. A dialog names its section of the
 // language file in the property "translationSection" ("DropDlg"); each control, popup action
 // or list that has a text of its own carries its key in the integer property "tag" (11, 2001);
-// an action's hint, "tool tip|status-bar text", is its string property "hint" (3001).
+// an action's hint, "tool tip|status-bar text", is its string property "hint" (3001). The
+// caption comes from key "1" unless the integer property "translationCaptionKey" names
+// another (the replace dialog shares the search dialog's section and takes key "2").
 class Translator {
 public:
     virtual ~Translator() = default;

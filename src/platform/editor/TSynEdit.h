@@ -239,10 +239,13 @@ public:
     void ReplaceBytes(qint64 from, qint64 to, std::string_view utf8);
     // Selects from anchor to caret and scrolls the caret into view; keeps the selection mode.
     void SelectRange(qint64 anchor, qint64 caret);
-    std::pair<qint64, qint64> SelectionRange() const;  // [start, end) as Scintilla has it
-    // For a column selection: the bytes [from, to) of the line starting at lineStart that
-    // lie inside the block.
-    std::pair<qint64, qint64> ColumnBlockPart(qint64 lineStart) const;
+    // The selection's extent: [start, end) of a normal or line selection; for a column block
+    // from its first line's start to its last line's end.
+    std::pair<qint64, qint64> SelectionRange() const;
+    // A column block's left and right display columns (virtual space included), and the
+    // bytes [from, to) of the line starting at lineStart that lie between two such columns.
+    std::pair<long, long> ColumnBlockColumns() const;
+    std::pair<qint64, qint64> ColumnSpan(qint64 lineStart, long left, long right) const;
     // The top-left corner of the character cell at pos, in screen coordinates.
     QPoint ScreenPointOf(qint64 pos) const;
     int LineHeight() const;

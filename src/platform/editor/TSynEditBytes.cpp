@@ -59,14 +59,24 @@ void TSynEdit::SelectRange(qint64 anchor, qint64 caret)
 
 std::pair<qint64, qint64> TSynEdit::SelectionRange() const
 {
+    if (m_selectionMode == smColumn && SelAvail()) {
+        const ColumnBlock b = columnBlock();
+        return {SendScintilla(SCI_POSITIONFROMLINE, b.firstLine),
+                SendScintilla(SCI_GETLINEENDPOSITION, b.lastLine)};
+    }
     return {SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND)};
 }
 
-std::pair<qint64, qint64> TSynEdit::ColumnBlockPart(qint64 lineStart) const
+std::pair<long, long> TSynEdit::ColumnBlockColumns() const
 {
     const ColumnBlock b = columnBlock();
+    return {b.left, b.right};
+}
+
+std::pair<qint64, qint64> TSynEdit::ColumnSpan(qint64 lineStart, long left, long right) const
+{
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(lineStart));
-    return {SendScintilla(SCI_FINDCOLUMN, line, b.left), SendScintilla(SCI_FINDCOLUMN, line, b.right)};
+    return {SendScintilla(SCI_FINDCOLUMN, line, left), SendScintilla(SCI_FINDCOLUMN, line, right)};
 }
 
 QPoint TSynEdit::ScreenPointOf(qint64 pos) const

@@ -1,0 +1,46 @@
+#pragma once
+// The find and replace commands of the Search menu: the dialogs and the option set they
+// fill, one walk of the search engine per command, the silent second pass of "Cycle search"
+// or "Text not found.", and the question before each replacement. A run that takes longer
+// than half a second shows its progress and can be cancelled.
+#include <memory>
+
+#include "app/services/Controller.h"
+#include "search/SearchOptions.h"
+#include "search/SearchWalk.h"
+
+namespace search {
+
+class ConfirmReplaceDialog;
+
+class SearchController : public app::Controller {
+public:
+    explicit SearchController(app::WindowServices& window, QObject* parent = nullptr);
+    ~SearchController() override;
+
+    void bindCommands(app::Commands& commands) override;
+
+    const SearchOptions& options() const { return m_options; }
+    SearchOptions& options() { return m_options; }
+
+    // "Find..." and "Replace...": the dialog, then a search from its options.
+    void showDialog(bool replace);
+    // The next and previous commands: the dialog's direction, or the opposite one.
+    void repeat(bool replace, bool opposite);
+
+private:
+    class Question;
+    void run(bool replace, bool backwards, bool wrapPass = false);
+    // Matches reached; -1 when nothing could be searched (the pattern is invalid).
+    int walk(bool replace, bool backwards);
+    void drive(SearchWalk& walk, bool replace);
+    SearchRange range(bool backwards) const;
+    ReplaceAnswer ask(Pos begin);
+    void notFound(bool backwards);
+
+    SearchOptions m_options;
+    std::unique_ptr<ConfirmReplaceDialog> m_confirm;  // lives for one replace run
+    SearchWalk::Clock::duration m_asking{};           // time spent on questions in this run
+};
+
+}  // namespace search
