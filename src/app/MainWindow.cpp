@@ -23,6 +23,8 @@
 #include "platform/fs/PathBytes.h"
 #include "printing/PrintController.h"
 #include "printing/PrinterWatch.h"
+#include "search/NavigationController.h"
+#include "search/SearchController.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
 #include "settings/SettingsController.h"
@@ -80,6 +82,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()>
     m_settings = &add<settings::SettingsController>();
     add<settings::ViewController>();
     add<shell::ShellController>();
+    add<search::SearchController>();
+    add<search::NavigationController>();
     add<shell::TrayController>();
     add<about::AboutController>();
     add<printing::PrintController>();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include "app/Enabling.h"
 #include "app/services/Commands.h"
 #include "app/services/Prompter.h"
 #include "app/services/WindowServices.h"
@@ -12,6 +13,7 @@
 #include "search/EditorDocument.h"
 #include "search/SearchDialog.h"
 #include "settings/MessageTable.h"
+#include "settings/SettingsFile.h"
 
 namespace search {
 
@@ -50,6 +52,24 @@ void SearchController::bindCommands(app::Commands& commands)
     commands.bind(QStringLiteral("N29"), [this] { showDialog(true); });
     commands.bind(QStringLiteral("N18"), [this] { repeat(true, false); });
     commands.bind(QStringLiteral("N33"), [this] { repeat(true, true); });
+}
+
+void SearchController::listsLoaded(const settings::Lists& lists)
+{
+    m_options.searchHistory = lists.search;
+    m_options.replaceHistory = lists.replace;
+}
+
+void SearchController::listsSaving(settings::Lists& lists) const
+{
+    lists.search = m_options.searchHistory;
+    lists.replace = m_options.replaceHistory;
+}
+
+void SearchController::fillEnableState(app::EnableState& state) const
+{
+    state.hasSearchText = !m_options.searchText.isEmpty();
+    state.hasReplaceText = !m_options.replaceText.isEmpty();
 }
 
 void SearchController::showDialog(bool replace)

@@ -19,6 +19,11 @@ public:
     ~SearchController() override;
 
     void bindCommands(app::Commands& commands) override;
+    // The two histories live here and in the settings file.
+    void listsLoaded(const settings::Lists& lists) override;
+    void listsSaving(settings::Lists& lists) const override;
+    // Whether "Find next" and "Replace next" have something to go on.
+    void fillEnableState(app::EnableState& state) const override;
 
     const SearchOptions& options() const { return m_options; }
     SearchOptions& options() { return m_options; }

@@ -41,9 +41,25 @@ Pos TextDocument::lineEnd(Pos pos) const
 
 void TextDocument::replace(Pos from, Pos to, std::string_view utf8)
 {
+    // Line starts after the line before the edit, up to the old text's next line, are found
+    // again in the new text; later ones move by the change in length.
+    const Pos lo = lineStart(from > 0 ? from - 1 : 0);
+    const Pos redoTo = std::min(lineEnd(to) + 2, length());
     m_text.replace(std::size_t(from), std::size_t(to - from), utf8);
     ++m_replaceCalls;
-    index();
+    const Pos delta = Pos(utf8.size()) - (to - from);
+    const auto first = std::upper_bound(m_starts.begin(), m_starts.end(), lo);
+    const auto last = std::upper_bound(first, m_starts.end(), redoTo);
+    std::vector<Pos> found;
+    const Pos scanTo = std::min(redoTo + delta, length());
+    for (Pos i = lo; i < scanTo; ++i) {
+        const char c = m_text[std::size_t(i)];
+        if (c == '\r' && i + 1 < length() && m_text[std::size_t(i + 1)] == '\n') continue;
+        if (c == '\r' || c == '\n') found.push_back(i + 1);
+    }
+    for (auto it = last; it != m_starts.end(); ++it) *it += delta;
+    const auto at = m_starts.erase(first, last);
+    m_starts.insert(at, found.begin(), found.end());
 }
 
 void TextDocument::select(Pos anchor, Pos caret)

@@ -238,3 +238,32 @@ TEST(SearchWalk, SlicesAndCancel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextDocument, LineIndexFollowsEdits)
+{
+    struct Edit {
+        const char* name;
+        search::Pos from, to;
+        const char* text;
+    };
+    const Edit edits[] = {
+        {"a break inserted", 1, 1, "\n"},
+        {"a CR that meets an LF becomes one break", 3, 3, "\r"},
+        {"a break removed joins two lines", 0, 2, "x"},
+        {"several breaks of every kind", 4, 6, "a\rb\nc\r\nd"},
+        {"at the very start", 0, 0, "\r"},
+    };
+    search::TextDocument doc("ab\ncd\nef\r\ngh");
+    for (const Edit& e : edits) {
+        doc.replace(e.from, std::min(e.to, doc.length()), e.text);
+        search::TextDocument fresh(doc.text());
+        for (search::Pos p = 0; p <= doc.length(); ++p) {
+            EXPECT_EQ(doc.lineStart(p), fresh.lineStart(p)) << e.name << " at " << p;
+            EXPECT_EQ(doc.lineEnd(p), fresh.lineEnd(p)) << e.name << " at " << p;
+        }
+    }
+}
+
+}  // namespace
