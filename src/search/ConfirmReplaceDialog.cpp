@@ -58,6 +58,9 @@ void ConfirmReplaceDialog::setTexts(const QString& caption, const QString& quest
 
 void ConfirmReplaceDialog::prepareShow(const QRect& area, int x, int lineTop, int lineBottom)
 {
+    // Every question starts on "Yes", so the keys do the same each time: Enter answers Yes,
+    // Tab walks No, Cancel and Yes to all.
+    m_yes->setFocus();
     adjustSize();
     move(confirmDialogPosition(area, size(), x, lineTop, lineBottom));
 }
