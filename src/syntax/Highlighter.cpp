@@ -55,6 +55,13 @@ std::optional<qint32> integerValue(const platform::IniFile& ini, const QString& 
     return platform::parseProfileInteger(ini.readString(section, key, QString()).trimmed());
 }
 
+// A number that is none of the colour forms leaves the colour alone too.
+std::optional<qint32> colorValue(const platform::IniFile& ini, const QString& section, const QString& key)
+{
+    const auto v = integerValue(ini, section, key);
+    return v && platform::editor::isColor(*v) ? v : std::nullopt;
+}
+
 }  // namespace
 
 bool TSynCustomHighlighter::LoadFromFile(const QString& path)
@@ -69,11 +76,11 @@ bool TSynCustomHighlighter::LoadFromFile(const QString& path)
             everySection = false;
             continue;
         }
-        if (const auto v = integerValue(ini, a.Name, foreground)) {
+        if (const auto v = colorValue(ini, a.Name, foreground)) {
             a.Foreground = *v;
             a.ForegroundFromFile = true;
         }
-        if (const auto v = integerValue(ini, a.Name, background)) {
+        if (const auto v = colorValue(ini, a.Name, background)) {
             a.Background = *v;
             a.BackgroundFromFile = true;
         }
