@@ -434,6 +434,33 @@ TEST(SettingsWrite, MaximizedOrMinimizedWindowKeepsTheStoredPlacement)
     EXPECT_EQ(ini.readInteger(u"wndpos"_s, u"top"_s, 0), 3);
 }
 
+// A settings file the user wrote by hand, loaded and saved again on disk.
+class HandWrittenFile {
+public:
+    explicit HandWrittenFile(const QByteArray& bytes) : m_path(m_dir.filePath(u"norvane.ini"_s))
+    {
+        EXPECT_TRUE(testutil::writeFile(m_path, bytes));
+        settings::loadSettingsFile(m_path, s, lists, kArea);
+    }
+    QByteArray save()
+    {
+        EXPECT_TRUE(settings::saveSettingsFile(m_path, s, lists, true));
+        return testutil::readFile(m_path);
+    }
+    Settings s;
+    settings::Lists lists;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void expectLines(const QByteArray& saved, std::initializer_list<const char*> lines)
+{
+    for (const char* line : lines)
+        EXPECT_TRUE(saved.contains(line)) << line << " in\n" << saved.toStdString();
+}
+
 TEST(SettingsWrite, RoundTripKeepsUnknownAndReadOnlyKeysAsTheUserWroteThem)
 {
     const QByteArray hand =
@@ -450,25 +477,16 @@ TEST(SettingsWrite, RoundTripKeepsUnknownAndReadOnlyKeysAsTheUserWroteThem)
         "\r\n"
         "[plugin]\r\n"
         "path=/opt/x\r\n";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"norvane.ini"_s);
-    ASSERT_TRUE(testutil::writeFile(path, hand));
-    Settings s;
-    settings::Lists lists;
-    settings::loadSettingsFile(path, s, lists, kArea);
-    EXPECT_EQ(s.gutter.width, 40);
-    EXPECT_EQ(s.selback, settings::rgb(0, 255, 0));
-    s.tabwidth = 2;
-    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
-    const QByteArray saved = testutil::readFile(path);
-    for (const char* line :
-         {"; my settings\r\n", "color = 0xFF000005\r\n", "mykey=kept\r\n", "selback=$00FF00\r\n",
-          "width=40\r\n", "borderstyle=2\r\n", "[plugin]\r\npath=/opt/x\r\n", "tabwidth=2\r\n"})
-        EXPECT_TRUE(saved.contains(line)) << line << " in\n" << saved.toStdString();
+    HandWrittenFile file(hand);
+    EXPECT_EQ(file.s.gutter.width, 40);
+    EXPECT_EQ(file.s.selback, settings::rgb(0, 255, 0));
+    file.s.tabwidth = 2;
+    const QByteArray saved = file.save();
+    expectLines(saved,
+                {"; my settings\r\n", "color = 0xFF000005\r\n", "mykey=kept\r\n", "selback=$00FF00\r\n",
+                 "width=40\r\n", "borderstyle=2\r\n", "[plugin]\r\npath=/opt/x\r\n", "tabwidth=2\r\n"});
     EXPECT_FALSE(saved.contains("tabwidth=4"));
-    // A second save changes nothing more.
-    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
-    EXPECT_BYTES_EQ(saved, testutil::readFile(path));
+    EXPECT_BYTES_EQ(saved, file.save()) << "a second save changes nothing more";
 }
 
 // --- histories and the recent list ---
@@ -651,22 +669,15 @@ TEST(SettingsSave, BytesOfValuesTheProgramDidNotChangeComeBackAsTheyWere)
         "[font]\r\nname=\"Lucida Console\"\r\n"
         "[searchhistory]\r\ncount=1\r\n0=na\xEFve\r\n"
         "[recenthistory]\r\ncount=1\r\n0=/home/b\xE9la/notes.txt\r\n";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"norvane.ini"_s);
-    ASSERT_TRUE(testutil::writeFile(path, hand));
-    Settings s;
-    settings::Lists lists;
-    settings::loadSettingsFile(path, s, lists, kArea);
-    EXPECT_EQ(s.language, u"Fran\u00E7ais.lng"_s);
-    EXPECT_EQ(lists.recent, QStringList({u"/home/b\u00E9la/notes.txt"_s}));
-    EXPECT_EQ(s.wndpos.width, 600);
-    s.tabwidth = 2;
-    ASSERT_TRUE(settings::saveSettingsFile(path, s, lists, true));
-    const QByteArray saved = testutil::readFile(path);
-    for (const char* line :
-         {"width=600\r\n", "language=Fran\xE7\x61is.lng\r\n", "recent = 0x0A\r\n", "tabwidth=2\r\n",
-          "name=\"Lucida Console\"\r\n", "0=na\xEFve\r\n", "0=/home/b\xE9la/notes.txt\r\n"})
-        EXPECT_TRUE(saved.contains(line)) << line << " in\n" << saved.toStdString();
+    HandWrittenFile file(hand);
+    EXPECT_EQ(file.s.language, u"Fran\u00E7ais.lng"_s);
+    EXPECT_EQ(file.lists.recent, QStringList({u"/home/b\u00E9la/notes.txt"_s}));
+    EXPECT_EQ(file.s.wndpos.width, 600);
+    file.s.tabwidth = 2;
+    const QByteArray saved = file.save();
+    expectLines(saved,
+                {"width=600\r\n", "language=Fran\xE7\x61is.lng\r\n", "recent = 0x0A\r\n", "tabwidth=2\r\n",
+                 "name=\"Lucida Console\"\r\n", "0=na\xEFve\r\n", "0=/home/b\xE9la/notes.txt\r\n"});
     EXPECT_FALSE(saved.contains("\xC3")) << "no Latin-1 byte came back as UTF-8";
 }
 
