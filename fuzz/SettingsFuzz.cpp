@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/editor/TSynEdit.h"
@@ -19,9 +20,11 @@
 
 namespace {
 
-void check(bool ok)
+void check(bool ok, const char* what)
 {
-    if (!ok) std::abort();
+    if (ok) return;
+    std::fprintf(stderr, "settings fuzz: %s\n", what);
+    std::abort();
 }
 
 struct Window {
@@ -89,20 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     settings::Settings s;
     settings::readSettings(ini, s, desktop);
-    for (const settings::Field& f : settings::settingsFields()) check(inBounds(f, f.get(s)));
+    for (const settings::Field& f : settings::settingsFields()) check(inBounds(f, f.get(s)), f.key);
     const settings::Settings::WndPos& p = s.wndpos;
-    check(settings::isVisibleOn(desktop, p.left, p.top, p.width, p.height));
+    check(settings::isVisibleOn(desktop, p.left, p.top, p.width, p.height), "the window shows on a screen");
     settings::Lists lists;
     if (auto h = settings::readHistory(ini, QStringLiteral("searchhistory"))) lists.search = *h;
     if (auto h = settings::readHistory(ini, QStringLiteral("replacehistory"))) lists.replace = *h;
     lists.recent = settings::readRecent(ini, s.recent);
-    check(lists.recent.size() <= s.recent);
+    check(lists.recent.size() <= s.recent, "the recent list keeps to its capacity");
 
     // Applied as at start-up.
     shell::RecentFiles recent;
     recent.setCapacity(s.recent);
     for (qsizetype i = lists.recent.size() - 1; i >= 0; --i) recent.add(lists.recent[i]);
-    check(recent.files() == lists.recent);
+    check(recent.files() == lists.recent, "the recent list holds what was read");
     w.window->move(p.left, p.top);
     w.window->resize(p.width, p.height);
     settings::applyToEditor(s, *w.edit);
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::IniFile again = platform::IniFile::fromBytes(once);
     settings::Settings back;
     settings::readSettings(again, back, desktop);
-    check(back == s);
-    check(write(again, s, lists) == once);
+    check(back == s, "what is written reads back as the same record");
+    check(write(again, s, lists) == once, "writing again changes no byte");
     return 0;
 }

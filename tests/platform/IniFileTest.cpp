@@ -315,6 +315,8 @@ TEST(IniFileEncoding, LinesOfAFileThatIsNotUtf8KeepTheirBytes)
          [](IniFile& i) { i.writeString(u"s"_s, u"n"_s, u"\u00C3\u00A9"_s); },
          "[s]\r\nk=\xE9\r\nn=\xC3\x83\xC2\xA9\r\n"},
         {"a sequence cut off at the end is no UTF-8", "[s]\r\nk=\xE9", [](IniFile&) {}, "[s]\r\nk=\xE9\r\n"},
+        {"a UTF-8 byte-order mark before bytes that are no UTF-8 stays", "\xEF\xBB\xBF\xFF\xFE[s]\r\nk=1\r\n",
+         [](IniFile&) {}, "\xEF\xBB\xBF\xFF\xFE[s]\r\nk=1\r\n"},
         {"a byte-order mark inside a line is kept", "[s]\r\nk=\xE9\r\nm=\xEF\xBB\xBFx\r\n", [](IniFile&) {},
          "[s]\r\nk=\xE9\r\nm=\xEF\xBB\xBFx\r\n"},
     };

@@ -31,7 +31,8 @@ TEST(SettingsFuzzEntry, TestFilesAndHostileInputsOnEveryDesktop)
     inputs.push_back(
         "[general]\r\nlanguage=Fran\xE7\x61is\r\n[searchhistory]\r\ncount=2\r\n0=\"'x'\"\r\n1=\xC3\xA9\r\n");
     inputs.push_back(
-        QByteArray("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\0\xD8", 20));  // UTF-16 with half a surrogate
+        QByteArray("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\0\xD8", 20));        // UTF-16 with half a surrogate
+    inputs.push_back("\xEF\xBB\xBF\xFF\xFE[wndpos]\r\nheight=900\r\n");  // a UTF-8 mark, then no UTF-8
     inputs.push_back(QByteArray("\x00\xFF[wndpos\r\n=\x80\r\nleft=0x\r\ntop=$\r\n\r", 28));
     for (const QByteArray& file : inputs)
         for (int desktop = 0; desktop < 16; ++desktop) {

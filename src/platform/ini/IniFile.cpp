@@ -142,7 +142,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
     }
     QByteArrayView body = bytes;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        ini.m_encoding = Encoding::Utf8Bom;  // kept on writing, so a BOM the user chose stays
+        ini.m_utf8Bom = true;
         body = body.sliced(3);
     }
     if (isUtf8(body)) {
@@ -481,8 +481,9 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 
 QByteArray IniFile::toBytes() const
 {
+    const QByteArray bom = m_utf8Bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     if (m_encoding == Encoding::Utf8Lines) {
-        QByteArray bytes;
+        QByteArray bytes = bom;
         for (size_t i = 0; i < m_blocks.size(); ++i) {
             const Block& b = m_blocks[i];
             if (i > 0) bytes.append(encodeLine(b.header, b.headerBytes)).append("\r\n");
@@ -507,13 +508,11 @@ QByteArray IniFile::toBytes() const
             QStringEncoder enc(QStringEncoder::Utf16LE);
             return QByteArray("\xFF\xFE") + QByteArray(enc(text));
         }
-        case Encoding::Utf8Bom:
-            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         case Encoding::Utf8:
         case Encoding::Utf8Lines:
             break;
     }
-    return text.toUtf8();
+    return bom + text.toUtf8();
 }
 
 bool IniFile::save(QString* error) const

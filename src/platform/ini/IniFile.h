@@ -58,7 +58,7 @@ private:
     // Utf8Lines: an 8-bit file that is not UTF-8 as a whole. Each line was read as UTF-8 when
     // it is valid UTF-8, else as Latin-1 (every byte one character), and goes back the same
     // way, so bytes the program did not change come back as they were.
-    enum class Encoding { Utf8, Utf8Bom, Utf16Le, Utf8Lines };
+    enum class Encoding { Utf8, Utf16Le, Utf8Lines };
     // How a line of a Utf8Lines file goes back: as read, or (a line the program wrote) in
     // Latin-1 where that reads back as the same text, else in UTF-8.
     enum class LineBytes : std::uint8_t { Utf8, Latin1, Written };
@@ -90,6 +90,7 @@ private:
     std::vector<Block> m_blocks = std::vector<Block>(1);  // [0]: the lines before any section
     QHash<QString, qsizetype> m_sectionIndex;             // folded name -> first block
     Encoding m_encoding = Encoding::Utf8;
+    bool m_utf8Bom = false;  // kept on writing, so a BOM the user chose stays
 };
 
 }  // namespace platform

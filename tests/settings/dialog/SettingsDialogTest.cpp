@@ -26,6 +26,7 @@
 #include "platform/ini/IniFile.h"
 #include "settings/EditorSettings.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "settings/dialog/SettingsDialog.h"
 #include "shell/RecentFiles.h"
@@ -184,72 +185,51 @@ TEST(SettingsDlgForm, ValuesGoInAndComeBackUnchanged)
 // --- the table of properties and keys ---
 
 // Each property reads one key when the dialog opens and writes the same key on Apply: a
-// row changes that key alone and that property alone, and the two must match both ways.
+// row changes that key alone and that property alone, and the two must match both ways. The
+// field table names the key of each property (its control column is checked against
+// tests/settings/data/fields.txt); the option list has rows of its own.
 TEST(SettingsDlgValues, EachPropertyIsItsKey)
 {
     struct Row {
-        const char* property;
+        std::string property;
         std::function<void(Settings&)> key;
         std::function<void(Values&)> value;
     };
-#define CHK(n, field)                                                                                      \
-    {                                                                                                      \
-        "Chk" #n, [](Settings& s) { s.field = !s.field; }, [](Values& v) { v.chk[n - 1] = !v.chk[n - 1]; } \
+    std::vector<Row> rows;
+    for (const settings::Field& field : settings::settingsFields()) {
+        const settings::Field* f = &field;
+        const auto flipped = [f](const Settings& s) {
+            const settings::Value v = f->get(s);
+            if (const bool* b = std::get_if<bool>(&v)) return settings::Value(!*b);
+            return settings::Value(
+                qint32((std::get<qint32>(v) + 1) % (int(f->high) + 1)));  // a list position
+        };
+        const auto position = [](const settings::Value& v) {
+            return std::holds_alternative<bool>(v) ? int(std::get<bool>(v)) : std::get<qint32>(v);
+        };
+        const std::string property = f->control ? f->control : "";
+        const auto key = [f, flipped](Settings& s) { f->set(s, flipped(s)); };
+        if (const int n = f->controlNumber("Chk"))
+            rows.push_back({property, key, [n](Values& v) { v.chk[n - 1] = !v.chk[n - 1]; }});
+        if (const int n = f->controlNumber("Spn"))
+            rows.push_back({property, [f, n](Settings& s) { f->set(s, qint32(1000 + n)); },
+                            [n](Values& v) { v.spn[n - 1] = 1000 + n; }});
+        if (const int n = f->controlNumber("Cmb")) {
+            const int p = position(flipped(Settings()));
+            rows.push_back({property, key, [n, p](Values& v) { v.cmb[n - 1] = p; }});
+        }
     }
-#define SPN(n, field)                                                                                 \
-    {                                                                                                 \
-        "Spn" #n, [](Settings& s) { s.field = 1000 + n; }, [](Values& v) { v.spn[n - 1] = 1000 + n; } \
-    }
-#define CMB(n, field, p)                                                                \
-    {                                                                                   \
-        "Cmb" #n, [](Settings& s) { s.field = p; }, [](Values& v) { v.cmb[n - 1] = p; } \
-    }
-    const Row rows[] = {
-        CHK(1, readonly),
-        CHK(2, gutter.usefontstyle),
-        CHK(3, gutter.gradient),
-        CHK(4, pasteaftercaret),
-        CHK(5, scandropfolders),
-        CHK(6, scansubfolders),
-        CHK(7, hidetotray),
-        CHK(8, statusbar),
-        CHK(9, gutter.visible),
-        CHK(10, wordwrap),
-        CHK(11, gutter.autosize),
-        CHK(12, gutter.leadingzeros),
-        CHK(13, gutter.showlinenumbers),
-        CHK(14, gutter.zerostart),
-        CHK(15, synhighlight),
-        CHK(16, print.colors),
-        CHK(17, print.highlight),
-        CHK(18, print.linenumbers),
-        CHK(19, activelinehighlight),
-        SPN(1, recent),
-        SPN(2, maxscrollwidth),
-        SPN(3, maxundo),
-        SPN(4, rightedge),
-        SPN(5, tabwidth),
-        SPN(6, gutter.digitcount),
-        SPN(7, gutter.linenumberstart),
-        SPN(8, gutter.gradientsteps),
-        SPN(9, extralinespacing),
-        CMB(1, insertcaret, 2),
-        CMB(2, overwritecaret, 1),
-        CMB(3, scrollhintformat, 0),  // the default is 1, top to bottom
-        CMB(4, selectionmode, 2),
-        {"option bit 5 turns the window's drop target off",
-         [](Settings& s) {
-             s.options |= settings::OptionBit(settings::eoDropFiles);
-             s.acceptdrag = false;
-         },
-         [](Values& v) { v.options |= settings::OptionBit(settings::eoDropFiles); }},
-        {"option bit 26",
-         [](Settings& s) { s.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); },
-         [](Values& v) { v.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); }},
-    };
-#undef CHK
-#undef SPN
-#undef CMB
+    ASSERT_EQ(rows.size(), std::size_t(settings::dialog::kCheckCount + settings::dialog::kSpinCount +
+                                       settings::dialog::kComboCount));
+    rows.push_back({"option bit 5 turns the window's drop target off",
+                    [](Settings& s) {
+                        s.options |= settings::OptionBit(settings::eoDropFiles);
+                        s.acceptdrag = false;
+                    },
+                    [](Values& v) { v.options |= settings::OptionBit(settings::eoDropFiles); }});
+    rows.push_back({"option bit 26",
+                    [](Settings& s) { s.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); },
+                    [](Values& v) { v.options &= ~settings::OptionBit(settings::eoTrimTrailingSpaces); }});
     const Settings base;
     const Values shown = settings::dialog::valuesFromRecord(base);
     EXPECT_EQ(shown.options, settings::kDefaultEditorOptions);
