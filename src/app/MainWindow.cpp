@@ -29,6 +29,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsController.h"
 #include "settings/ViewController.h"
+#include "settings/language/LanguageController.h"
 #include "shell/RecentFiles.h"
 #include "shell/Registration.h"
 #include "shell/ShellController.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()>
     m_syntax = &add<syntax::SyntaxController>();
     m_settings = &add<settings::SettingsController>();
     add<settings::ViewController>();
+    m_language = &add<settings::LanguageController>();
     add<shell::ShellController>();
     add<search::SearchController>();
     add<search::NavigationController>();
@@ -109,6 +111,7 @@ bool MainWindow::start(const QStringList& arguments)
     m_settings->loadSettings();
     for (const auto& c : m_controllers) c->listsLoaded(m_settings->lists());
     applySettings();
+    m_language->listLanguages();
     runCommandLine(arguments);
     return !m_endRequested;
 }
@@ -201,9 +204,9 @@ void MainWindow::saveSettings()
     m_settings->saveSettings(lists);
 }
 
-void MainWindow::translateDialog(QWidget&)
+void MainWindow::translateDialog(QWidget& dialog)
 {
-    // English is the only interface language so far: the dialogs' own captions stand.
+    m_language->translateDialog(dialog);
 }
 
 void MainWindow::startTimers()

@@ -19,8 +19,9 @@ namespace printing {
 class PrinterWatch;
 }
 namespace settings {
+class LanguageController;
 class SettingsController;
-}
+}  // namespace settings
 namespace syntax {
 class SyntaxController;
 }
@@ -107,6 +108,7 @@ private:
     document::FileController* m_files = nullptr;
     syntax::SyntaxController* m_syntax = nullptr;
     settings::SettingsController* m_settings = nullptr;
+    settings::LanguageController* m_language = nullptr;
 };
 
 }  // namespace app

@@ -35,7 +35,8 @@ void SyntaxController::bindCommands(app::Commands& commands)
         const QString caption =
             i == 0 ? settings::msg(settings::MsgDefault) : QString::fromLatin1(languageAt(i).name);
         QAction* action = commands.addDynamicItem(kSyntaxMenu, caption, [this, i] { applyLanguage(i); });
-        action->setObjectName(QStringLiteral("N74_%1").arg(i));
+        // "Default" keeps its component id: the language files caption it by that.
+        action->setObjectName(i == 0 ? QStringLiteral("N75") : QStringLiteral("N74_%1").arg(i));
         if (i == 0) {
             action->setChecked(true);
             QFont bold = action->font();
