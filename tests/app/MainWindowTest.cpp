@@ -15,6 +15,7 @@
 #include "app/ShortcutDispatcher.h"
 #include "app/StatusBar.h"
 #include "platform/editor/TSynEdit.h"
+#include "settings/MessageTable.h"
 #include "settings/Settings.h"
 #include "support/FakeWindow.h"
 #include "support/TestUtil.h"
@@ -247,6 +248,34 @@ TEST_F(Window, RelativeNamesOnTheCommandLineAreTheCurrentFolders)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.txt")));
     QDir::setCurrent(before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Window, RememberedLanguageCaptionsMenusAndDialogsFromTheStart)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("lang"));
+    ASSERT_TRUE(testutil::writeFile(dir.filePath("norvane.ini"), "[general]\nlanguage=de.lng\n"));
+    ASSERT_TRUE(
+        testutil::writeFile(dir.filePath("lang/de.lng"),
+                            "[TranslationInfo]\nName=Deutsch\n[Main]\n0=Datei\n8=Rueckgaengig\n89=Standard\n"
+                            "[SettingsDlg]\n1=Einstellungen\n"));
+    ASSERT_TRUE(main->start({}));
+    EXPECT_EQ(item("N1")->text(), "Datei");
+    EXPECT_EQ(item("N19")->text(), "Rueckgaengig");
+    EXPECT_EQ(item("N74")->menu()->actions().value(0)->text(), "Standard");
+    EXPECT_EQ(item("N117")->menu()->actions().value(1)->text(), "Deutsch");
+    QString title;
+    prompts->dialog = [&title](QDialog& d) {
+        title = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    item("N32")->trigger();
+    EXPECT_EQ(title, "Einstellungen");
+    settings::current().language.clear();
+    settings::resetMessages();
 }
 
 }  // namespace
