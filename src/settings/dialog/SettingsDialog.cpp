@@ -39,6 +39,7 @@ QString text(const char* s)
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SettingsDlg"));
+    setProperty("translationSection", QStringLiteral("SettingsDlg"));
     setWindowTitle(QStringLiteral("Settings"));
 
     m_pages = new QTabWidget(this);
