@@ -21,6 +21,7 @@
 #include "editing/EditController.h"
 #include "platform/editor/TSynEdit.h"
 #include "platform/fs/PathBytes.h"
+#include "platform/fs/ProgramFolder.h"
 #include "printing/PrintController.h"
 #include "printing/PrinterWatch.h"
 #include "search/NavigationController.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, std::function<bool()>
       m_commands(new CommandTable(*this)),
       m_printerQuery(printerQuery ? std::move(printerQuery) : &printing::PrinterWatch::systemHasPrinter),
       m_printers(std::make_unique<printing::PrinterWatch>(m_printerQuery)),
-      m_programFolder(QCoreApplication::applicationDirPath() + u'/')
+      m_programFolder(platform::programFolder())
 {
     setWindowTitle(QStringLiteral("Norvane"));
     resize(600, 376);

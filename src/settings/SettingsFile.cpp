@@ -44,22 +44,38 @@ int readSavePlace(const QString& programFolder)
     return profile.readInteger(QStringLiteral("settings"), QStringLiteral("saveplace"), 2);
 }
 
-QString settingsFolder(const QString& programFolder)
+QString userSettingsFolder()
 {
     QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
         const QString home = QDir::homePath();
         folder = home.isEmpty() ? QString() : home + QStringLiteral("/.config");
     }
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return programFolder;
+    if (folder.isEmpty()) return {};
+    const QFileInfo info(folder);
+    if (!info.isDir() && !(!info.exists() && QFileInfo(info.absolutePath()).isDir())) return {};
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString settingsFolder(const QString& programFolder)
+{
+    const QString folder = userSettingsFolder();
+    return folder.isEmpty() ? programFolder : folder;
+}
+
+Location chooseSettingsFile(int savePlace, const QString& programFolder, bool programFolderWritable,
+                            const QString& userFolder)
+{
+    const bool inProgramFolder = (savePlace != 0 && programFolderWritable) || userFolder.isEmpty();
+    return {(inProgramFolder ? programFolder : userFolder) + QString::fromUtf16(kSettingsFileName),
+            savePlace == 2};
 }
 
 Location locateSettingsFile(const QString& programFolder)
 {
-    const int place = readSavePlace(programFolder);
-    const QString folder = place == 0 ? settingsFolder(programFolder) : programFolder;
-    return {folder + QString::fromUtf16(kSettingsFileName), place == 2};
+    // access(2) through Qt: a read-only mount counts as not writable, for root too.
+    return chooseSettingsFile(readSavePlace(programFolder), programFolder,
+                              QFileInfo(programFolder).isWritable(), userSettingsFolder());
 }
 
 void readSettings(const IniFile& ini, Settings& s, const Desktop& desktop)
@@ -178,6 +194,10 @@ bool saveSettingsFile(const QString& path, const Settings& s, const Lists& lists
     IniFile ini(path);
     // A file we cannot read is not overwritten: it would lose the user's own keys.
     if (!ini.load(error)) return false;
+    // The user's configuration folder may not exist yet; it is private, as XDG asks.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeSettings(ini, s, normalPlacement);
     writeHistory(ini, kSearchHistory, lists.search);
     writeHistory(ini, kReplaceHistory, lists.replace);

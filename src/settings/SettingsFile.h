@@ -23,14 +23,23 @@ inline constexpr char16_t kProfileFileName[] = u"profile.ini";
 int readSavePlace(const QString& programFolder);
 
 // The per-user configuration folder ($XDG_CONFIG_HOME, else ~/.config) with a trailing "/",
-// when it exists; otherwise the program folder.
+// when it exists or can be made in a folder that does (a fresh account has no ~/.config
+// yet; saving makes it); empty otherwise.
+QString userSettingsFolder();
+// userSettingsFolder(), or the program folder when there is none.
 QString settingsFolder(const QString& programFolder);
 
 struct Location {
     QString path;          // full name of norvane.ini
     bool portable = true;  // saveplace is 2
 };
-// saveplace 0: the settings folder; anything else: the program folder.
+// Where norvane.ini lives. saveplace 0: the user's folder. Any other value asks for the
+// program folder, which an installed copy cannot write: then the user's folder too, so the
+// settings are kept instead of failing at every exit. With no user folder, the program folder.
+// Portable mode follows saveplace alone.
+Location chooseSettingsFile(int savePlace, const QString& programFolder, bool programFolderWritable,
+                            const QString& userFolder);
+// chooseSettingsFile with profile.ini, the program folder and the user's folder as they are.
 Location locateSettingsFile(const QString& programFolder);
 
 // The histories and the recent list, which live in the main window, not in the record.

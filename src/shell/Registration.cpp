@@ -9,6 +9,7 @@
 #include "platform/desktop/AssociationStore.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/FileTypes.h"
+#include "platform/fs/ProgramFolder.h"
 #include "platform/fs/SafeFileWriter.h"
 #include "settings/SettingsFile.h"
 #include "shell/AssociationRules.h"
@@ -49,8 +50,8 @@ void registerDesktopEntry(const QString& program, const QString& programFolder, 
 
 void registerDesktopEntry()
 {
-    registerDesktopEntry(QCoreApplication::applicationFilePath(),
-                         QCoreApplication::applicationDirPath() + u'/', DesktopPlaces::forCurrentUser());
+    registerDesktopEntry(QCoreApplication::applicationFilePath(), platform::programFolder(),
+                         DesktopPlaces::forCurrentUser());
 }
 
 bool removeAllFileAssociations(const DesktopPlaces& places, QString* error)

@@ -8,6 +8,7 @@ if [ -z "${E2E_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM  # a real X window this time
+. "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 file=$work/be.txt
@@ -15,23 +16,10 @@ printf '\xfe\xff\x00a\x00b\x00\r\x00\n' >"$file"
 
 "$NORVANE" "$file" &
 pid=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name "Norvane - \[$file\]" 2>/dev/null | head -n1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+win=$(window_named "Norvane - \[$file\]")
 [ -n "$win" ] || { echo "no window with the file's name appeared"; exit 1; }
-title() { xdotool getwindowname "$win" 2>/dev/null || true; }
-# Keys go where the X input focus is: make sure it is on our window before typing.
-for _ in $(seq 100); do
-  xdotool windowfocus "$win" 2>/dev/null || true
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && break
-  sleep 0.1
-done
-xdotool type --delay 50 'x'
-for _ in $(seq 100); do case "$(title)" in "* "*) break ;; esac; sleep 0.1; done
-case "$(title)" in "* "*) ;; *) echo "typing did not modify the document: $(title)"; exit 1 ;; esac
+focus_window "$win" || true
+type_modifying "$win" x
 xdotool key --delay 50 ctrl+s
 
 expected=$(printf '\xfe\xff\x00x\x00a\x00b\x00\r\x00\n' | od -An -tx1 | tr -d ' \n')

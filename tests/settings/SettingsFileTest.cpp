@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -634,6 +635,52 @@ TEST_F(Location, RelativeXdgConfigHomeIsIgnored)
     qputenv("XDG_CONFIG_HOME", QByteArray("relative/dir"));
     const QString folder = settings::settingsFolder(program);
     EXPECT_TRUE(folder == QDir::homePath() + u"/.config/"_s || folder == program) << folder.toStdString();
+}
+
+TEST(SettingsPlace, ReadOnlyProgramFolderKeepsTheSettingsWithTheUser)
+{
+    struct Case {
+        const char* name;
+        int savePlace;
+        bool writable;
+        bool userFolder;
+        bool inUserFolder;
+    };
+    const Case cases[] = {
+        {"saveplace 0: the user's folder", 0, true, true, true},
+        {"saveplace 0, read-only program folder: the user's folder", 0, false, true, true},
+        {"saveplace 0 without a user folder: the program folder", 0, true, false, false},
+        {"saveplace 1, writable: the program folder", 1, true, true, false},
+        {"saveplace 2, writable: portable, the program folder", 2, true, true, false},
+        {"saveplace 1, read-only: the user's folder instead", 1, false, true, true},
+        {"saveplace 2, read-only: the user's folder instead", 2, false, true, true},
+        {"read-only and no user folder: nothing better than the program folder", 2, false, false, false},
+    };
+    const QString program = u"/opt/norvane/"_s, user = u"/home/u/.config/"_s;
+    for (const Case& c : cases) {
+        const settings::Location where =
+            settings::chooseSettingsFile(c.savePlace, program, c.writable, c.userFolder ? user : QString());
+        EXPECT_EQ(where.path.toStdString(),
+                  ((c.inUserFolder ? user : program) + u"norvane.ini"_s).toStdString())
+            << c.name;
+        EXPECT_EQ(where.portable, c.savePlace == 2) << c.name << ": portable mode follows saveplace alone";
+    }
+}
+
+TEST_F(Location, MissingConfigurationFolderOfAFreshAccountIsMadeWhenSaving)
+{
+    const QString config = configDir.path() + u"/fresh/.config"_s;
+    ASSERT_TRUE(QDir().mkpath(configDir.path() + u"/fresh"_s));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    profile("[settings]\r\nsaveplace=0\r\n");
+    const settings::Location where = settings::locateSettingsFile(program);
+    EXPECT_EQ(where.path.toStdString(), (config + u"/norvane.ini"_s).toStdString());
+    ASSERT_TRUE(settings::saveSettingsFile(where.path, Settings(), {}, true));
+    EXPECT_TRUE(QFileInfo::exists(where.path));
+    EXPECT_EQ(
+        (QFileInfo(config).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther)).toInt(),
+        0)
+        << "the new folder is the user's own";
 }
 
 // --- whole-file saves ---
