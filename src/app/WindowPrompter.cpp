@@ -1,13 +1,33 @@
 #include "app/WindowPrompter.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <functional>
 
 #include "document/FileDialog.h"
 #include "settings/FontDialog.h"
+#include "settings/MessageTable.h"
 
 namespace app {
+namespace {
+
+// Standard buttons speak the interface language: Qt's own words would stay English.
+void nameStandardButtons(const std::function<QAbstractButton*(int)>& button)
+{
+    using namespace settings;
+    const std::pair<int, int> names[] = {{QMessageBox::Ok, MsgOk},
+                                         {QMessageBox::Yes, MsgYes},
+                                         {QMessageBox::No, MsgNo},
+                                         {QMessageBox::Cancel, MsgCancel}};
+    for (const auto& [which, key] : names)
+        if (QAbstractButton* b = button(which)) b->setText(msg(key));
+}
+
+}  // namespace
 
 WindowPrompter::WindowPrompter(QWidget& window) : m_window(window)
 {
@@ -22,6 +42,7 @@ int WindowPrompter::message(const QString& text, int icon, int buttons, const QS
     QMessageBox box(QMessageBox::Icon(icon), QStringLiteral("Norvane"), shown,
                     QMessageBox::StandardButtons(buttons), m_window.isVisible() ? &m_window : nullptr);
     if (!detail.isEmpty()) box.setInformativeText(detail);
+    nameStandardButtons([&box](int which) { return box.button(QMessageBox::StandardButton(which)); });
     return box.exec();
 }
 
@@ -42,6 +63,9 @@ QString WindowPrompter::chooseFolder(const QString& caption, const QString& star
 
 int WindowPrompter::execDialog(QDialog& dialog)
 {
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        nameStandardButtons(
+            [buttons](int which) { return buttons->button(QDialogButtonBox::StandardButton(which)); });
     return dialog.exec();
 }
 

@@ -81,7 +81,7 @@ bool FileController::read(const QString& path, std::optional<int> code, QString*
         },
         [&](const char* utf8, qint64 size) { return loader->addData(utf8, size); });
     if (r.ok && !loader->commit()) {
-        if (error) *error = QStringLiteral("Not enough memory to hold the file.");
+        if (error) *error = msg(settings::MsgNoMemory);
         return false;
     }
     if (!r.ok) {
@@ -97,29 +97,23 @@ bool FileController::read(const QString& path, std::optional<int> code, QString*
     doc.size = r.size;
     doc.fileName = path;
     if (r.lossy)
-        m_window.prompter().message(
-            QStringLiteral("The file cannot be shown exactly in %1.\r\nSaving it will not give back "
-                           "the same bytes.")
-                .arg(codec::encodingName(doc.code)),
-            QMessageBox::Warning, QMessageBox::Ok, r.lossDescription);
+        m_window.prompter().message(msg(settings::MsgLossyOpen).arg(codec::encodingName(doc.code)) +
+                                        QStringLiteral("\r\n") + msg(settings::MsgLossyOpenDetail),
+                                    QMessageBox::Warning, QMessageBox::Ok, r.lossDescription);
     return true;
 }
 
 bool FileController::offerRestore(const QString& path, const QString& backup)
 {
     app::Prompter& prompter = m_window.prompter();
-    const QString question =
-        QStringLiteral(
-            "A save of this file was interrupted. Its earlier contents were kept in\r\n%1\r\n"
-            "Restore the earlier contents?")
-            .arg(backup);
+    const QString question = msg(settings::MsgInterruptedSave) + QStringLiteral("\r\n") + backup +
+                             QStringLiteral("\r\n") + msg(settings::MsgRestoreQuestion);
     if (prompter.message(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return false;  // the copy stays until the next save of the file
     QString error;
     if (platform::restoreInterruptedSave(path, &error)) return true;
-    prompter.message(QStringLiteral("Cannot restore the file."), QMessageBox::Critical, QMessageBox::Ok,
-                     error);
+    prompter.message(msg(settings::MsgCannotRestore), QMessageBox::Critical, QMessageBox::Ok, error);
     return false;
 }
 
@@ -129,10 +123,8 @@ bool FileController::write(const QString& path, int code, QString* error, bool* 
     *declined = false;
     const qint64 lost = unrepresentableCount(editor.TextView(), code, m_ansiCharset);
     if (lost > 0) {
-        const QString question =
-            QStringLiteral("%1 character(s) cannot be written in %2 and will be replaced.\r\nSave anyway?")
-                .arg(lost)
-                .arg(codec::encodingName(code));
+        const QString question = msg(settings::MsgLossySave).arg(lost).arg(codec::encodingName(code)) +
+                                 QStringLiteral("\r\n") + msg(settings::MsgSaveAnyway);
         if (m_window.prompter().message(question, QMessageBox::Question,
                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
             *declined = true;
@@ -185,8 +177,8 @@ bool FileController::save(const QString& name, int code, int filterIndex)
             written = writeFile(path, code, filterIndex);
         } else {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            m_window.prompter().message(QStringLiteral("Cannot save file."), QMessageBox::Critical,
-                                        QMessageBox::Ok, reason);
+            m_window.prompter().message(msg(settings::MsgCannotSave), QMessageBox::Critical, QMessageBox::Ok,
+                                        reason);
         }
         setReadOnlyFile(path, true);
     }
@@ -207,8 +199,8 @@ bool FileController::writeFile(const QString& path, int code, int filterIndex)
         // A refused substitution is the user's own choice; anything else is a failure
         // that must not pass silently.
         if (!declined)
-            m_window.prompter().message(QStringLiteral("Cannot save file."), QMessageBox::Critical,
-                                        QMessageBox::Ok, error);
+            m_window.prompter().message(msg(settings::MsgCannotSave), QMessageBox::Critical, QMessageBox::Ok,
+                                        error);
     }
     emit fileNameSettled(path, filterIndex, ok);
     showSize();
@@ -228,7 +220,7 @@ bool FileController::saveAs()
     // The dialog asked about the name typed; an appended extension may hit another file.
     if (name != choice->path && platform::pathExists(name) &&
         m_window.prompter().message(
-            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(name),
+            msg(settings::MsgAlreadyExists).arg(name) + QStringLiteral("\r\n") + msg(settings::MsgReplaceIt),
             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     save(name, choice->code, choice->filterIndex);

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "document/codec/Encoding.h"
+#include "settings/MessageTable.h"
 #include "syntax/Catalogue.h"
 
 namespace document {
@@ -51,7 +52,7 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setWindowTitle(QStringLiteral("Save as"));
+        dialog.setWindowTitle(settings::msg(settings::MsgSaveAsTitle));
         dialog.selectFile(request.proposedName);
         encodings = new QComboBox(&dialog);
         encodings->setObjectName(QStringLiteral("encoding"));
@@ -59,7 +60,7 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
         encodings->setCurrentIndex(0);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
             const int row = grid->rowCount();
-            auto* label = new QLabel(QStringLiteral("Encoding:"), &dialog);
+            auto* label = new QLabel(settings::msg(settings::MsgEncodingLabel), &dialog);
             label->setBuddy(encodings);
             grid->addWidget(label, row, 0);
             grid->addWidget(encodings, row, 1);
@@ -68,7 +69,7 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // The chosen file need not exist: opening a missing name reports it.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setWindowTitle(QStringLiteral("Open"));
+        dialog.setWindowTitle(settings::msg(settings::MsgOpenTitle));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     app::FileChoice choice;

@@ -14,10 +14,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "document/codec/Encoding.h"
+#include "settings/MessageTable.h"
 
 namespace document {
 namespace {
@@ -37,22 +39,24 @@ void showOwnProperties(QWidget* parent, const QString& path, int code)
     const QFileInfo info(path);
     auto* dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Properties"));
+    dialog->setWindowTitle(settings::msg(settings::MsgPropertiesTitle));
     auto* form = new QFormLayout;
     const QLocale locale;
-    auto add = [&](const char* label, const QString& value) {
+    auto add = [&](int label, const QString& value) {
         auto* field = new QLabel(value, dialog);
         field->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(QString::fromLatin1(label), field);
+        form->addRow(settings::msg(label), field);
     };
-    add("Name:", info.fileName());
-    add("Folder:", QDir::toNativeSeparators(info.absolutePath()));
-    add("Size:", QStringLiteral("%1 bytes").arg(locale.toString(info.size())));
-    add("Modified:", locale.toString(info.lastModified(), QLocale::LongFormat));
-    add("Owner:", info.owner() + u':' + info.group());
-    add("Permissions:", permissionText(info.permissions()));
-    add("Encoding:", document::codec::encodingName(code));
+    using namespace settings;
+    add(MsgNameLabel, info.fileName());
+    add(MsgFolderLabel, QDir::toNativeSeparators(info.absolutePath()));
+    add(MsgSizeLabel, msg(MsgByteCount).arg(locale.toString(info.size())));
+    add(MsgModifiedLabel, locale.toString(info.lastModified(), QLocale::LongFormat));
+    add(MsgOwnerLabel, info.owner() + u':' + info.group());
+    add(MsgPermissionsLabel, permissionText(info.permissions()));
+    add(MsgEncodingLabel, document::codec::encodingName(code));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(settings::msg(settings::MsgOk));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(form);

@@ -17,6 +17,7 @@
 #include "document/DocumentState.h"
 #include "printing/PrintEngine.h"
 #include "printing/PrintPreviewDialog.h"
+#include "settings/MessageTable.h"
 #include "settings/Settings.h"
 
 namespace printing {
@@ -90,11 +91,12 @@ void PrintController::printerSetup()
     QPrinter& p = printer();
     const int copies = p.copyCount();
     QPrintDialog dialog(&p, &m_window.window());
-    dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    dialog.setWindowTitle(settings::msg(settings::MsgPrinterSetupTitle));
     // A printer chooser: no range, no copies of its own to remember, nothing printed.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(settings::msg(settings::MsgOk));
     m_window.prompter().execDialog(dialog);
     p.setCopyCount(copies);
 }
@@ -139,7 +141,7 @@ void PrintController::printPreview()
 
 bool PrintController::runJob(PrintEngine& engine, bool quiet, QString* error)
 {
-    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 0,
+    QProgressDialog progress(settings::msg(settings::MsgPrinting), settings::msg(settings::MsgCancel), 0, 0,
                              quiet ? nullptr : &m_window.window());
     progress.setWindowTitle(QStringLiteral("Norvane"));
     progress.setWindowModality(Qt::WindowModal);
@@ -151,7 +153,7 @@ bool PrintController::runJob(PrintEngine& engine, bool quiet, QString* error)
         [&](int done, int total) {
             if (total > 0) {
                 progress.setMaximum(total);
-                progress.setLabelText(QStringLiteral("Printing page %1 of %2...")
+                progress.setLabelText(settings::msg(settings::MsgPrintingPage)
                                           .arg(done + 1 > total ? total : done + 1)
                                           .arg(total));
                 progress.setValue(done);
@@ -164,8 +166,8 @@ bool PrintController::runJob(PrintEngine& engine, bool quiet, QString* error)
         &why);
     if (error) *error = why;
     if (outcome == PrintOutcome::Failed && !quiet)
-        m_window.prompter().message(QStringLiteral("The document could not be printed."),
-                                    QMessageBox::Critical, QMessageBox::Ok, why);
+        m_window.prompter().message(settings::msg(settings::MsgNotPrinted), QMessageBox::Critical,
+                                    QMessageBox::Ok, why);
     return outcome == PrintOutcome::Printed;
 }
 

@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <unordered_map>
 
+#include "settings/MessageTable.h"
+
 namespace printing {
 
 namespace {
@@ -237,11 +239,11 @@ PrintOutcome PrintEngine::print(QPrinter& printer, const std::function<bool(int,
 
     const std::vector<int> order = printOrder(m_paginator->knownPages(), m_options.copies);
     QPainter painter;
-    if (!painter.begin(&printer)) return fail(QStringLiteral("The printer could not be started."));
+    if (!painter.begin(&printer)) return fail(settings::msg(settings::MsgPrinterNotStarted));
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && !printer.newPage()) {
             painter.end();
-            return fail(QStringLiteral("The printer did not take another page."));
+            return fail(settings::msg(settings::MsgPrinterNoPage));
         }
         paintPage(painter, order[i]);
         if (progress && !progress(int(i) + 1, int(order.size())) && i + 1 < order.size()) {
@@ -250,8 +252,8 @@ PrintOutcome PrintEngine::print(QPrinter& printer, const std::function<bool(int,
             return PrintOutcome::Cancelled;
         }
     }
-    if (!painter.end()) return fail(QStringLiteral("The printer did not finish the job."));
-    return printer.printerState() == QPrinter::Error ? fail(QStringLiteral("The printer reported an error."))
+    if (!painter.end()) return fail(settings::msg(settings::MsgPrinterUnfinished));
+    return printer.printerState() == QPrinter::Error ? fail(settings::msg(settings::MsgPrinterError))
                                                      : PrintOutcome::Printed;
 }
 

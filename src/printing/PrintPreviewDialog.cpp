@@ -15,6 +15,7 @@
 #include "printing/PagePreview.h"
 #include "printing/PrintEngine.h"
 #include "printing/PrintOptions.h"
+#include "settings/MessageTable.h"
 
 namespace printing {
 
@@ -228,7 +229,7 @@ int PrintPreviewDialog::checkedZoom() const
 void PrintPreviewDialog::showPageIndicator()
 {
     const int count = m_preview->pageCount();
-    m_pageLabel->setText(QStringLiteral("Page: %1/%2")
+    m_pageLabel->setText(settings::msg(settings::MsgPageOf)
                              .arg(m_preview->pageNumber())
                              .arg(count > 0 ? QString::number(count) : QStringLiteral("\u2026")));
 }

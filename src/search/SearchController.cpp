@@ -164,8 +164,8 @@ int SearchController::walk(bool replace, bool backwards)
                        {m_options.regex, m_options.caseSensitive, m_options.wholeWords});
     if (!compiled.matcher) {
         m_window.prompter().message(
-            QStringLiteral("The regular expression is not valid."), QMessageBox::Critical, QMessageBox::Ok,
-            QStringLiteral("%1 (at character %2)").arg(compiled.error).arg(compiled.errorColumn));
+            settings::msg(settings::MsgBadRegex), QMessageBox::Critical, QMessageBox::Ok,
+            settings::msg(settings::MsgRegexErrorAt).arg(compiled.error).arg(compiled.errorColumn));
         return -1;
     }
     EditorDocument document(editor);
@@ -195,7 +195,7 @@ void SearchController::drive(SearchWalk& walk, bool replace)
     while (!walk.run(Clock::now() + kSlice)) {
         if (!progress && Clock::now() - start - m_asking >= kProgressAfter) {
             progress = std::make_unique<QProgressDialog>(
-                replace ? QStringLiteral("Replacing...") : QStringLiteral("Searching..."),
+                settings::msg(replace ? settings::MsgReplacing : settings::MsgSearching),
                 settings::msg(kCancel), 0, 1000, &m_window.window());
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(0);

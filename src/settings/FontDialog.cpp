@@ -10,10 +10,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "settings/MessageTable.h"
 
 namespace settings {
 namespace {
@@ -89,7 +92,7 @@ std::optional<platform::TFont> chooseFixedFont(QWidget* parent, const platform::
 {
     Q_UNUSED(printers);
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setWindowTitle(msg(MsgFontTitle));
     auto* fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog |
@@ -115,15 +118,17 @@ std::optional<platform::TFont> chooseFixedFont(QWidget* parent, const platform::
     }
     if (!found) {
         // A system or custom colour keeps its place at the top of the list.
-        colors->insertItem(0, swatch(platform::ResolveColor(current.Color, pal)), QStringLiteral("Current"),
+        colors->insertItem(0, swatch(platform::ResolveColor(current.Color, pal)), msg(MsgCurrentColor),
                            current.Color);
         colors->setCurrentIndex(0);
     }
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("Color:"), &dialog));
+    colorRow->addWidget(new QLabel(msg(MsgColorLabel), &dialog));
     colorRow->addWidget(colors, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(msg(MsgOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(msg(MsgCancel));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 

@@ -12,6 +12,7 @@
 #include "app/services/WindowServices.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/EditorSettings.h"
+#include "settings/MessageTable.h"
 #include "settings/Screens.h"
 #include "settings/Settings.h"
 #include "shell/RecentFiles.h"
@@ -83,8 +84,8 @@ void SettingsController::saveSettings(const Lists& lists)
     m_lists = lists;
     QString error;
     if (!saveSettingsFile(where.path, s, lists, normal, &error))
-        m_window.prompter().message(QStringLiteral("Unable to write to %1").arg(where.path),
-                                    QMessageBox::Critical, QMessageBox::Ok, error);
+        m_window.prompter().message(msg(MsgUnableToWrite).arg(where.path), QMessageBox::Critical,
+                                    QMessageBox::Ok, error);
 }
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "settings/MessageTable.h"
 #include "shell/CheckList.h"
 
 namespace shell {
@@ -12,14 +13,11 @@ namespace {
 
 QString hintFor(const AssociationRow& row)
 {
-    if (!row.checkable)
-        return QStringLiteral(
-                   "The desktop knows %1 files as %2, which is not text, so they cannot be opened here "
-                   "by default.")
-            .arg(row.extension, row.mimeType);
+    if (!row.checkable) return settings::msg(settings::MsgNotTextType).arg(row.extension, row.mimeType);
     QString hint = row.mimeType;
     if (!row.sharedWith.isEmpty())
-        hint += QStringLiteral(": moves together with %1").arg(row.sharedWith.join(QStringLiteral(", ")));
+        hint += QStringLiteral(": ") +
+                settings::msg(settings::MsgMovesWith).arg(row.sharedWith.join(QStringLiteral(", ")));
     return hint;
 }
 

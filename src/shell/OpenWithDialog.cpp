@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "settings/MessageTable.h"
 #include "shell/RunDialog.h"
 
 namespace shell {
@@ -15,10 +16,10 @@ OpenWithDialog::OpenWithDialog(const QString& file, QList<platform::desktop::App
                                QWidget* parent)
     : QDialog(parent), m_apps(std::move(apps)), m_list(new QListWidget(this)), m_custom(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Open with"));
+    setWindowTitle(settings::msg(settings::MsgOpenWithTitle));
     for (const auto& app : m_apps) m_list->addItem(app.name);
     if (!m_apps.isEmpty()) m_list->setCurrentRow(0);
-    m_custom->setPlaceholderText(QStringLiteral("or a command; the file is added at its end"));
+    m_custom->setPlaceholderText(settings::msg(settings::MsgCustomCommand));
     connect(m_custom, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.trimmed().isEmpty()) m_list->clearSelection();
     });
@@ -27,7 +28,8 @@ OpenWithDialog::OpenWithDialog(const QString& file, QList<platform::desktop::App
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Open %1 with:").arg(QFileInfo(file).fileName()), this));
+    layout->addWidget(
+        new QLabel(settings::msg(settings::MsgOpenFileWith).arg(QFileInfo(file).fileName()), this));
     layout->addWidget(m_list);
     layout->addWidget(m_custom);
     layout->addWidget(buttons);

@@ -8,19 +8,19 @@
 #include <QVBoxLayout>
 
 #include "platform/desktop/Launcher.h"
+#include "settings/MessageTable.h"
 
 namespace shell {
 
 RunDialog::RunDialog(const QStringList& history, QWidget* parent)
     : QDialog(parent), m_command(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("Run a command"));
+    setWindowTitle(settings::msg(settings::MsgRunTitle));
     m_command->setEditable(true);
     m_command->setInsertPolicy(QComboBox::NoInsert);
     m_command->addItems(history);
     m_command->setMinimumWidth(360);
-    auto* prompt =
-        new QLabel(QStringLiteral("Type a command to start; it runs in the document's folder."), this);
+    auto* prompt = new QLabel(settings::msg(settings::MsgRunHint), this);
     prompt->setBuddy(m_command);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

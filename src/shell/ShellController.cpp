@@ -32,6 +32,7 @@
 namespace shell {
 
 using platform::desktop::Launcher;
+using settings::msg;
 
 ShellController::ShellController(app::WindowServices& window, QObject* parent)
     : ShellController(window, platform::desktop::systemLauncher(), parent)
@@ -109,23 +110,22 @@ void ShellController::executeDocument()
     const QFileInfo info(path);
     if (path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
         // A launcher file runs whatever its Exec line says: only with the user's consent.
-        if (m_window.prompter().message(
-                QStringLiteral("%1 is a desktop launcher and will start the program it names.\nRun it?")
-                    .arg(info.fileName()),
-                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        if (m_window.prompter().message(msg(settings::MsgLauncherQuestion).arg(info.fileName()) +
+                                            QStringLiteral("\r\n") + msg(settings::MsgRunIt),
+                                        QMessageBox::Question,
+                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         if (!m_launcher.startProgram(QStringLiteral("gio"), {QStringLiteral("launch"), path},
                                      documentFolder()))
-            tell(QStringLiteral("The launcher %1 could not be started.").arg(info.fileName()));
+            tell(msg(settings::MsgLauncherFailed).arg(info.fileName()));
         return;
     }
     if (info.isFile() && info.isExecutable()) {
         if (!m_launcher.startProgram(path, {}, documentFolder()))
-            tell(QStringLiteral("%1 could not be started.").arg(info.fileName()));
+            tell(msg(settings::MsgCannotStart).arg(info.fileName()));
         return;
     }
-    if (!m_launcher.openWithDefault(path))
-        tell(QStringLiteral("No application is set to open %1.").arg(info.fileName()));
+    if (!m_launcher.openWithDefault(path)) tell(msg(settings::MsgNoApplication).arg(info.fileName()));
 }
 
 void ShellController::openWith()
@@ -143,7 +143,7 @@ void ShellController::openWith()
     const QStringList command = dialog.commandFor(path);
     if (command.isEmpty()) return;
     if (!m_launcher.startProgram(command.first(), command.mid(1), documentFolder()))
-        tell(QStringLiteral("%1 could not be started.").arg(command.first()));
+        tell(msg(settings::MsgCannotStart).arg(command.first()));
 }
 
 void ShellController::showInFileManager()
@@ -151,7 +151,7 @@ void ShellController::showInFileManager()
     const QString path = m_window.document().fileName;
     if (m_launcher.showInFileManager(path)) return;
     if (!m_launcher.openWithDefault(documentFolder()))
-        tell(QStringLiteral("No file manager is available to show %1.").arg(QDir::toNativeSeparators(path)));
+        tell(msg(settings::MsgNoFileManager).arg(QDir::toNativeSeparators(path)));
 }
 
 void ShellController::runCommand()
@@ -161,13 +161,13 @@ void ShellController::runCommand()
     const QString line = dialog.command();
     const QStringList words = splitCommandLine(line);
     if (words.isEmpty()) {
-        if (!line.isEmpty()) tell(QStringLiteral("The command has an unclosed quotation mark."));
+        if (!line.isEmpty()) tell(msg(settings::MsgUnclosedQuote));
         return;
     }
     m_commandHistory = rememberCommand(m_commandHistory, line);
     const QString folder = m_window.document().untitled() ? QDir::homePath() : documentFolder();
     if (!m_launcher.startProgram(words.first(), words.mid(1), folder))
-        tell(QStringLiteral("%1 could not be started.").arg(words.first()));
+        tell(msg(settings::MsgCannotStart).arg(words.first()));
 }
 
 void ShellController::openRecent(const QString& path)
@@ -227,8 +227,8 @@ void ShellController::editAssociations()
     applyAssociationRows(*store, dialog.rows());
     QString error;
     if (!store->commit(&error))
-        m_window.prompter().message(QStringLiteral("The file associations could not be saved."),
-                                    QMessageBox::Critical, QMessageBox::Ok, error);
+        m_window.prompter().message(msg(settings::MsgAssociationsNotSaved), QMessageBox::Critical,
+                                    QMessageBox::Ok, error);
 }
 
 void ShellController::dropFiles(const QStringList& paths)

@@ -8,6 +8,7 @@
 #include "document/codec/Icu.h"
 #include "document/codec/LineBreaks.h"
 #include "document/codec/TextEncoder.h"
+#include "settings/MessageTable.h"
 
 namespace document::codec {
 
@@ -158,18 +159,16 @@ QString TextDecoder::lossDescription() const
     const Impl& d = *m_impl;
     const Losses& l = d.losses;
     QStringList parts;
-    if (l.loneLastByte) parts << QStringLiteral("The last byte of the file is a lone byte of UTF-16.");
+    if (l.loneLastByte) parts << settings::msg(settings::MsgLoneByte);
     if (l.invalidSequences == 1)
-        parts
-            << QStringLiteral("1 byte sequence is not valid %1.").arg(QString::fromStdString(d.charsetLabel));
+        parts << settings::msg(settings::MsgOneInvalidSequence).arg(QString::fromStdString(d.charsetLabel));
     else if (l.invalidSequences > 1)
-        parts << QStringLiteral("%1 byte sequences are not valid %2.")
+        parts << settings::msg(settings::MsgInvalidSequences)
                      .arg(l.invalidSequences)
                      .arg(QString::fromStdString(d.charsetLabel));
     // Invalid bytes already explain why a save differs.
     if (parts.isEmpty() && d.roundTrip && d.roundTrip->differs())
-        parts << QStringLiteral("Some characters would be written back in %1 as other bytes.")
-                     .arg(QString::fromStdString(d.charsetLabel));
+        parts << settings::msg(settings::MsgRoundTripDiffers).arg(QString::fromStdString(d.charsetLabel));
     return parts.join(u' ');  // shown as the message box's detail: whole sentences
 }
 

@@ -9,6 +9,7 @@
 #include "platform/fs/FileLock.h"
 #include "platform/fs/FileOps.h"
 #include "platform/fs/PathBytes.h"
+#include "settings/MessageTable.h"
 
 namespace platform {
 namespace {
@@ -17,10 +18,10 @@ namespace {
 QString notRegularText(mode_t mode)
 {
     if (S_ISDIR(mode)) return fileops::errorText(EISDIR);
-    if (S_ISFIFO(mode)) return QStringLiteral("It is a named pipe, not a regular file.");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("It is a device, not a regular file.");
-    if (S_ISSOCK(mode)) return QStringLiteral("It is a socket, not a regular file.");
-    return QStringLiteral("It is not a regular file.");
+    if (S_ISFIFO(mode)) return settings::msg(settings::MsgNamedPipe);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return settings::msg(settings::MsgDevice);
+    if (S_ISSOCK(mode)) return settings::msg(settings::MsgSocket);
+    return settings::msg(settings::MsgNotRegular);
 }
 
 OpenedForReading failure(int err, QString text = {})
@@ -32,7 +33,7 @@ OpenedForReading failure(int err, QString text = {})
 
 QString fileBusyText()
 {
-    return QStringLiteral("Another program is writing this file at the moment.");
+    return settings::msg(settings::MsgBeingWritten);
 }
 
 OpenedForReading openForReading(const QString& path)

@@ -14,6 +14,7 @@
 #include "platform/fs/LinkResolver.h"
 #include "platform/fs/PathBytes.h"
 #include "platform/fs/ReadFile.h"
+#include "settings/MessageTable.h"
 
 namespace platform {
 namespace {
@@ -121,16 +122,14 @@ bool SafeFileWriter::open()
     if (m_route != Route::None || m_done) return !m_failed && !m_done;
     bool refused = false;
     if (const int e = resolveForWriting(pathBytes(m_path), m_target, &refused))
-        return refused ? fail(QStringLiteral("The name is a link in a shared folder, made by another user; "
-                                             "it is not followed."))
-                       : fail(e);
+        return refused ? fail(settings::msg(settings::MsgForeignLink)) : fail(e);
     m_dir = dirOf(m_target);
     if (nameOf(m_target).isEmpty()) return fail(EISDIR);
 
     if (::stat(m_target.constData(), &m_old) == 0) {
         m_exists = true;
         if (S_ISDIR(m_old.st_mode)) return fail(EISDIR);
-        if (!S_ISREG(m_old.st_mode)) return fail(QStringLiteral("It is not a regular file."));
+        if (!S_ISREG(m_old.st_mode)) return fail(settings::msg(settings::MsgNotRegular));
         // A file we may not write stays as it is, even where its folder would let us replace it.
         if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0) return fail(errno);
     } else if (errno != ENOENT) {
@@ -160,12 +159,12 @@ bool SafeFileWriter::openInPlace()
     m_fd = ::open(m_target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (m_fd < 0) return fail(errno);
     if (::fstat(m_fd, &m_old) != 0) return fail(errno);
-    if (!S_ISREG(m_old.st_mode)) return fail(QStringLiteral("It is not a regular file."));
+    if (!S_ISREG(m_old.st_mode)) return fail(settings::msg(settings::MsgNotRegular));
     // Another of our processes saving this file in place would tear it: wait for it.
     if (const int e = lockWholeFile(m_fd, true, m_options.lockWaitMs))
         return fail(e == EAGAIN ? fileBusyText() : errorText(e));
     if (const int e = backup::make(m_fd, m_target, m_backupPath))
-        return fail(QStringLiteral("No backup copy of the file could be kept: %1").arg(errorText(e)));
+        return fail(settings::msg(settings::MsgNoBackup).arg(errorText(e)));
     if (::lseek(m_fd, 0, SEEK_SET) != 0) return fail(errno);
     return true;
 }

@@ -1,5 +1,6 @@
 // Options > Language and the dialogs' translation, driven through a fake window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "app/CommandTable.h"
+#include "platform/fs/ReadFile.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
 #include "settings/language/LanguageController.h"
@@ -124,6 +126,23 @@ TEST_F(LanguageTest, InternalPutsEnglishBackAndEmptiesTheSetting)
     dialog.setWindowTitle("Settings");
     controller.translateDialog(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Settings");
+}
+
+TEST_F(LanguageTest, OwnKeysReachTheFileLayersReasonsAndFallBackToEnglish)
+{
+    lang("own.lng", "[Main]\n112=Nicht gespeichert.\\nNie.\n127=Eine benannte Pipe.\n");
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    controller.listLanguages();
+    languageItems().at(2)->trigger();  // "de.lng", "own.lng", "part.lng"
+    ASSERT_EQ(settings::current().language, "own.lng");
+    EXPECT_EQ(settings::msg(settings::MsgCannotSave), "Nicht gespeichert.\\nNie.");  // no line break
+    EXPECT_EQ(platform::openForReading(fifo).error, "Eine benannte Pipe.");
+    EXPECT_EQ(settings::msg(settings::MsgNotRegular), "It is not a regular file.");
+
+    languageItems().at(1)->trigger();  // a file without them
+    EXPECT_EQ(platform::openForReading(fifo).error, "It is a named pipe, not a regular file.");
+    EXPECT_EQ(settings::msg(settings::MsgCannotSave), "Cannot save file.");
 }
 
 TEST_F(LanguageTest, NameInOtherCaseAppliesButChecksNothing)
