@@ -19,11 +19,7 @@ namespace search {
 
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = SearchWalk::Clock;
-// A run longer than this shows its progress; between two looks at the window it walks a slice.
-constexpr auto kProgressAfter = 500ms;
-constexpr auto kSlice = 40ms;
 
 enum Key { kTextNotFound = 46, kConfirmCaption = 55, kQuestion = 69, kYes = 75, kNo, kCancel, kYesToAll };
 
@@ -178,12 +174,13 @@ int SearchController::walk(bool replace, bool backwards)
     SearchWalk run(document, *compiled.matcher, range(backwards), options, &question);
     // One undo step for the whole run, also when it is cancelled half way.
     if (replace) editor.BeginUndoStep();
-    drive(run, replace);
+    const bool completed = drive(run, replace);
     if (replace) editor.EndUndoStep();
-    return run.count();
+    // A run stopped before its first match neither wraps around nor says "not found".
+    return !completed && run.count() == 0 ? -1 : run.count();
 }
 
-void SearchController::drive(SearchWalk& walk, bool replace)
+bool SearchController::drive(SearchWalk& walk, bool replace)
 {
     platform::TSynEdit& editor = m_window.editor();
     const Clock::time_point start = Clock::now();
@@ -192,8 +189,9 @@ void SearchController::drive(SearchWalk& walk, bool replace)
     const QMetaObject::Connection watch =
         connect(&editor, &platform::TSynEdit::documentReplaced, this, [&reloaded] { reloaded = true; });
     std::unique_ptr<QProgressDialog> progress;
-    while (!walk.run(Clock::now() + kSlice)) {
-        if (!progress && Clock::now() - start - m_asking >= kProgressAfter) {
+    bool completed = true;
+    while (!walk.run(Clock::now() + m_pacing.slice)) {
+        if (!progress && Clock::now() - start - m_asking >= m_pacing.progressAfter) {
             progress = std::make_unique<QProgressDialog>(
                 settings::msg(replace ? settings::MsgReplacing : settings::MsgSearching),
                 settings::msg(kCancel), 0, 1000, &m_window.window());
@@ -207,14 +205,17 @@ void SearchController::drive(SearchWalk& walk, bool replace)
         // A reload while the window took events leaves nothing of the walked text.
         if (reloaded) {
             walk.abandon();
+            completed = false;
             break;
         }
         if (progress->wasCanceled()) {
             walk.cancel();
+            completed = false;
             break;
         }
     }
     disconnect(watch);
+    return completed;
 }
 
 SearchRange SearchController::range(bool backwards) const

@@ -33,17 +33,27 @@ public:
     // The next and previous commands: the dialog's direction, or the opposite one.
     void repeat(bool replace, bool opposite);
 
+    // When a run shows its progress, and how long it walks between two looks at the window.
+    struct Pacing {
+        SearchWalk::Clock::duration progressAfter = std::chrono::milliseconds(500);
+        SearchWalk::Clock::duration slice = std::chrono::milliseconds(40);
+    };
+    void setPacing(Pacing pacing) { m_pacing = pacing; }
+
 private:
     class Question;
     void run(bool replace, bool backwards, bool wrapPass = false);
-    // Matches reached; -1 when nothing could be searched (the pattern is invalid).
+    // Matches reached; -1 when the run has no answer to give: the pattern is invalid, or the
+    // user stopped the run before it reached a match.
     int walk(bool replace, bool backwards);
-    void drive(SearchWalk& walk, bool replace);
+    // False when the user cancelled the run or the document was replaced under it.
+    bool drive(SearchWalk& walk, bool replace);
     SearchRange range(bool backwards) const;
     ReplaceAnswer ask(Pos begin);
     void notFound(bool backwards);
 
     SearchOptions m_options;
+    Pacing m_pacing;
     std::unique_ptr<ConfirmReplaceDialog> m_confirm;  // lives for one replace run
     SearchWalk::Clock::duration m_asking{};           // time spent on questions in this run
 };

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/editor/TSynEdit.h"
 #include "search/ConfirmReplaceDialog.h"
@@ -239,6 +241,50 @@ TEST_F(SearchCommands, SelectedTextOnlyFindsTheSameMatchAgain)
     window.trigger("N27");
     EXPECT_EQ(caret(), (platform::BufferCoord{6, 1}));
     EXPECT_TRUE(window.prompts.messages.isEmpty());
+}
+
+// A run that goes on long enough shows its progress; cancelling it there keeps what was
+// replaced as one undo step, and a cancelled search says nothing and does not wrap around.
+TEST_F(SearchCommands, ALongRunShowsProgressAndCanBeCancelled)
+{
+    QString original;
+    for (int i = 0; i < 5000; ++i) original += QStringLiteral("a\n");
+    original += QStringLiteral("needle");
+    controller.setPacing({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    // Cancelled at the first look at the window, as a user pressing Cancel would.
+    auto cancelWhenShown = [this] {
+        QTimer::singleShot(0, [this] {
+            if (auto* progress = window.window().findChild<QProgressDialog*>()) progress->cancel();
+        });
+    };
+
+    window.setText(original);
+    answers = {ConfirmReplaceDialog::YesToAll};
+    confirmWith([](SearchDialog& d) {
+        d.setSearchText("a");
+        static_cast<ReplaceDialog&>(d).setReplaceText("b");
+    });
+    cancelWhenShown();
+    window.trigger("N29");
+    const QString replaced = window.text();
+    EXPECT_TRUE(replaced.startsWith("b\nb\n")) << "the replacements before Cancel stay";
+    EXPECT_TRUE(replaced.endsWith("a\nneedle")) << "the run stopped before the end";
+    EXPECT_TRUE(window.prompts.messages.isEmpty());
+    EXPECT_EQ(window.window().findChild<QProgressDialog*>(), nullptr);
+    window.editor().Undo();
+    EXPECT_EQ(window.text(), original) << "what was replaced is one undo step";
+
+    window.editor().SetCaretXY({1, 1});
+    confirmWith([](SearchDialog& d) {
+        d.setSearchText("ne+dle");  // line by line: plain text would jump straight to it
+        d.setRegularExpression(true);
+        d.setCycle(true);
+    });
+    cancelWhenShown();
+    window.trigger("N26");
+    EXPECT_TRUE(window.prompts.messages.isEmpty()) << "no \"Text not found.\" after Cancel";
+    EXPECT_EQ(caret(), (platform::BufferCoord{2, 1})) << "no wrap-around pass either";
+    EXPECT_EQ(selection(), "a") << "only the word the dialog took stays selected";
 }
 
 TEST(SearchDialogs, OkNeedsTheTextsAndTheReplacementIsShownTrimmed)
