@@ -16,18 +16,15 @@
 namespace settings::language {
 namespace {
 
+// Hands each text to the caller's function under its key.
 class Texts {
 public:
-    Texts(const platform::IniFile& ini, QString section) : m_ini(ini), m_section(std::move(section)) {}
-    QString get(const QString& key, const QString& current) const
-    {
-        return m_ini.readString(m_section, key, current);
-    }
+    explicit Texts(const TextFor& text) : m_text(text) {}
+    QString get(const QString& key, const QString& current) const { return m_text(key, current); }
     QString get(int tag, const QString& current) const { return get(QString::number(tag), current); }
 
 private:
-    const platform::IniFile& m_ini;
-    QString m_section;
+    const TextFor& m_text;
 };
 
 void translateTabPage(QWidget& page, int tag, const Texts& texts)
@@ -91,11 +88,9 @@ void translateObject(QObject& o, int tag, const Texts& texts)
 
 }  // namespace
 
-void translateDialog(QWidget& dialog, const platform::IniFile& ini)
+void forEachDialogText(QWidget& dialog, const TextFor& text)
 {
-    const QString section = dialog.property("translationSection").toString();
-    if (section.isEmpty()) return;
-    const Texts texts(ini, section);
+    const Texts texts(text);
     bool ok = false;
     const int captionKey = dialog.property("translationCaptionKey").toInt(&ok);
     dialog.setWindowTitle(texts.get(ok ? captionKey : 1, dialog.windowTitle()));
@@ -103,6 +98,15 @@ void translateDialog(QWidget& dialog, const platform::IniFile& ini)
         const int tag = o->property("tag").toInt(&ok);
         if (ok) translateObject(*o, tag, texts);
     }
+}
+
+void translateDialog(QWidget& dialog, const platform::IniFile& ini)
+{
+    const QString section = dialog.property("translationSection").toString();
+    if (section.isEmpty()) return;
+    forEachDialogText(dialog, [&](const QString& key, const QString& current) {
+        return ini.readString(section, key, current);
+    });
 }
 
 }  // namespace settings::language

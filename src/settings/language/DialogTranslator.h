@@ -4,6 +4,9 @@
 // "translationCaptionKey" picks the caption key (1 when unset, 2 for the replace dialog).
 // Each child carrying an integer "tag" gets the text of that key, or its current text where
 // the file has none.
+#include <QString>
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -13,5 +16,10 @@ class IniFile;
 namespace settings::language {
 
 void translateDialog(QWidget& dialog, const platform::IniFile& ini);
+
+// Every translatable text of the dialog, the caption first, then its components in the order
+// of its children: `text` gets the key and the current text and returns the text to show.
+using TextFor = std::function<QString(const QString& key, const QString& current)>;
+void forEachDialogText(QWidget& dialog, const TextFor& text);
 
 }  // namespace settings::language
