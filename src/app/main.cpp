@@ -1,13 +1,12 @@
 // Program entry: registration, the application title, the main window, the message loop.
 #include <QApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ApplicationIcon.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "platform/fs/ProgramFolder.h"
 #include "printing/PrinterWatch.h"
 #include "shell/Registration.h"
 
@@ -21,30 +20,6 @@ constexpr const char* kUsage =
     "  /c    paste the clipboard's text into the document\n"
     "  /q    quit once the command line has been carried out\n"
     "  /u    remove the program's file associations and quit\n";
-
-// The program's icon, drawn rather than shipped: a page with a bold N.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal m = size / 16.0;
-        p.setPen(QPen(QColor(0x1f, 0x4e, 0x79), m));
-        p.setBrush(QColor(0xf4, 0xf7, 0xfb));
-        p.drawRoundedRect(QRectF(1.5 * m, 0.5 * m, 13 * m, 15 * m), 2 * m, 2 * m);
-        QFont font(QStringLiteral("Sans"));
-        font.setBold(true);
-        font.setPixelSize(int(11 * m));
-        p.setFont(font);
-        p.setPen(QColor(0x1f, 0x4e, 0x79));
-        p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("N"));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 }  // namespace
 
@@ -71,7 +46,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
     shell::registerDesktopEntry();
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(app::applicationIcon(platform::programFolder()));
 
     int status = 0;
     {

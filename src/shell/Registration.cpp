@@ -54,6 +54,15 @@ void registerDesktopEntry()
                          DesktopPlaces::forCurrentUser());
 }
 
+QString packagedDesktopEntry()
+{
+    platform::desktop::DesktopEntry entry;
+    entry.program = QStringLiteral("norvane");
+    entry.mimeTypes = platform::desktop::claimableTypes(
+        platform::desktop::classifyExtensions(associationExtensions()), /*withOwnTypes=*/false);
+    return platform::desktop::desktopEntryText(entry);
+}
+
 bool removeAllFileAssociations(const DesktopPlaces& places, QString* error)
 {
     platform::desktop::XdgAssociationStore store(

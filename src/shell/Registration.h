@@ -16,6 +16,11 @@ struct DesktopPlaces {
 void registerDesktopEntry(const QString& program, const QString& programFolder, const DesktopPlaces& places);
 void registerDesktopEntry();
 
+// The norvane.desktop a package installs for everyone: the program found on PATH, and only
+// the text types the shared MIME database has registered (the entry written for the user
+// adds the types of our own MIME package).
+QString packagedDesktopEntry();
+
 // Gives back every file type we own; true when all files could be written.
 bool removeAllFileAssociations(const DesktopPlaces& places, QString* error = nullptr);
 

@@ -67,6 +67,8 @@ TEST(DesktopEntry, ExtensionsAreClassifiedWithoutClaimingNonText)
     EXPECT_EQ(types[3].mimeType, "text/x-norvane-ini");
     EXPECT_TRUE(types[3].ownType);
     EXPECT_EQ(claimableTypes(types), QStringList({"text/plain", "text/x-csrc", "text/x-norvane-ini"}));
+    EXPECT_EQ(claimableTypes(types, false), QStringList({"text/plain", "text/x-csrc"}))
+        << "the packaged entry";
     EXPECT_TRUE(mimePackage(types).contains("<sub-class-of type=\"text/plain\"/>"));
     EXPECT_TRUE(mimePackage(types).contains("<glob pattern=\"*.ini\"/>"));
 }

@@ -100,9 +100,13 @@ QString desktopEntryText(const DesktopEntry& entry)
                        .arg(entry.name, program);
     if (!entry.mimeTypes.isEmpty()) text += QStringLiteral("MimeType=%1;\n").arg(entry.mimeTypes.join(u';'));
     text += QStringLiteral(
-                "Actions=Print;\n"
+                "Actions=new-window;print;\n"
                 "\n"
-                "[Desktop Action Print]\n"
+                "[Desktop Action new-window]\n"
+                "Name=New Window\n"
+                "Exec=%1\n"
+                "\n"
+                "[Desktop Action print]\n"
                 "Name=Print\n"
                 "Exec=%1 %2 %f\n")
                 .arg(program, execArgument(entry.printSwitch));

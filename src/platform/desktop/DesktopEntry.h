@@ -18,7 +18,8 @@ struct DesktopEntry {
     QString printSwitch = QStringLiteral("/p");
 };
 
-// The whole text of norvane.desktop: open with "%f" (one file a process), and a Print action.
+// The whole text of norvane.desktop: open with "%f" (one file a process), and the actions
+// new-window (an empty window) and print.
 QString desktopEntryText(const DesktopEntry& entry);
 
 // Value of a key file string as a reader sees it: \s \n \t \r \\ undone.

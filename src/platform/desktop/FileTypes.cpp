@@ -119,11 +119,11 @@ bool installMimePackage(const QString& dataHome, const std::vector<ExtensionType
     return true;
 }
 
-QStringList claimableTypes(const std::vector<ExtensionType>& types)
+QStringList claimableTypes(const std::vector<ExtensionType>& types, bool withOwnTypes)
 {
     QStringList out;
     for (const ExtensionType& t : types)
-        if (!t.nonText && !out.contains(t.mimeType)) out << t.mimeType;
+        if (!t.nonText && (withOwnTypes || !t.ownType) && !out.contains(t.mimeType)) out << t.mimeType;
     return out;
 }
 

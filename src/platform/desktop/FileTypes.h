@@ -35,7 +35,8 @@ QByteArray mimePackage(const std::vector<ExtensionType>& types);
 // nothing to declare) and runs update-mime-database on dataHome/mime. False with a reason.
 bool installMimePackage(const QString& dataHome, const std::vector<ExtensionType>& types, QString* error);
 
-// The distinct MIME types we claim (non-text ones left out), in first-seen order.
-QStringList claimableTypes(const std::vector<ExtensionType>& types);
+// The distinct MIME types we claim (non-text ones left out), in first-seen order; without
+// withOwnTypes only those the shared MIME database itself knows as text.
+QStringList claimableTypes(const std::vector<ExtensionType>& types, bool withOwnTypes = true);
 
 }  // namespace platform::desktop
