@@ -12,6 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
+// A literal's bytes with its inner NULs, without the terminating one.
+template <std::size_t N>
+QByteArray bytesOf(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N - 1));
+}
+
 TEST(SettingsFuzzEntry, TestFilesAndHostileInputsOnEveryDesktop)
 {
     std::vector<QByteArray> inputs;
@@ -30,10 +37,9 @@ TEST(SettingsFuzzEntry, TestFilesAndHostileInputsOnEveryDesktop)
         "linenumberstart=2147483647\r\ngradientsteps=2147483647\r\nwidth=10000\r\n");
     inputs.push_back(
         "[general]\r\nlanguage=Fran\xE7\x61is\r\n[searchhistory]\r\ncount=2\r\n0=\"'x'\"\r\n1=\xC3\xA9\r\n");
-    inputs.push_back(
-        QByteArray("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\0\xD8", 20));        // UTF-16 with half a surrogate
+    inputs.push_back(bytesOf("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\0\xD8"));  // UTF-16 with half a surrogate
     inputs.push_back("\xEF\xBB\xBF\xFF\xFE[wndpos]\r\nheight=900\r\n");  // a UTF-8 mark, then no UTF-8
-    inputs.push_back(QByteArray("\x00\xFF[wndpos\r\n=\x80\r\nleft=0x\r\ntop=$\r\n\r", 28));
+    inputs.push_back(bytesOf("\x00\xFF[wndpos\r\n=\x80\r\nleft=0x\r\ntop=$\r\n\r"));
     for (const QByteArray& file : inputs)
         for (int desktop = 0; desktop < 16; ++desktop) {
             const QByteArray input = char(desktop) + file;
