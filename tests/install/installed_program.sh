@@ -41,6 +41,7 @@ if [ -z "${NO_PROFILE:-}" ]; then
     [ -e "$prefix/$f" ] || fail "not installed: $f"
   done
   grep -qx 'saveplace=0' "$data/profile.ini" || fail "profile.ini does not say saveplace=0"
+  ls "$data"/lang/*.lng >/dev/null 2>&1 || fail "no language files installed"
   # Started offscreen: with profile.ini found below share/ the copy is not portable and
   # registers itself for the user.
   timeout 20 "$prefix/bin/norvane" /q || fail "the installed program did not end by itself"
