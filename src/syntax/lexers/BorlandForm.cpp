@@ -1,9 +1,8 @@
 // Delphi and Kylix form files in text form: object trees with properties, quoted strings
 // joined with character codes ('a'#13#10'b'), sets, collections, and the binary data in
 // braces, which counts as a comment (it runs over lines).
-#include <cctype>
-
 #include "syntax/Language.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
@@ -15,18 +14,11 @@ constexpr Attribute kAttrs[] = {
 
 constexpr std::string_view kKeys = "object inherited inline end item";
 
-std::size_t characterCode(std::string_view line, std::size_t pos)  // #13, #$0A
-{
-    std::size_t p = pos + 1;
-    if (p < line.size() && line[p] == '$') ++p;
-    const std::size_t digits = p;
-    while (p < line.size() && std::isxdigit(static_cast<unsigned char>(line[p]))) ++p;
-    return p > digits ? p - pos : 0;
-}
-
 constexpr Rule kRules[] = {
-    block("{", "}", "Comment"),           string("'", "String", DoubledEscape),
-    custom("#", characterCode, "String"), number(DollarHex | Fraction | Exponent, "Number"),
+    block("{", "}", "Comment"),
+    string("'", "String", DoubledEscape),
+    custom("#", chars::characterCode, "String"),
+    number(DollarHex | Fraction | Exponent, "Number"),
     keywords("Key", kKeys, IgnoreCase),
 };
 

@@ -1,8 +1,6 @@
 // CA-Clipper (and the xBase dialects close to it): "//", "&&", "*" and NOTE comments,
 // "/* */" blocks, #define-style preprocessor lines, strings in quotes or in square brackets
 // (where no subscript can be meant), logical literals (.T., .AND.), words in any case.
-#include <cctype>
-
 #include "syntax/Language.h"
 #include "syntax/lexers/LexChars.h"
 
@@ -27,26 +25,10 @@ constexpr std::string_view kWords =
     "screen seek select sequence set shared skip sort static step store structure sum text to top "
     "total type unique unlock update use using valid wait while with zap";
 
-bool alpha(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
 // .T. .F. .Y. .N. .AND. .OR. .NOT.
 std::size_t logical(std::string_view line, std::size_t pos)
 {
-    std::size_t p = pos + 1;
-    while (p < line.size() && alpha(line[p])) ++p;
-    if (p == pos + 1 || p >= line.size() || line[p] != '.') return 0;
-    static constexpr std::string_view kLogicals[] = {"t", "f", "y", "n", "and", "or", "not"};
-    const std::string_view word = line.substr(pos + 1, p - pos - 1);
-    for (std::string_view l : kLogicals) {
-        if (l.size() != word.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < l.size(); ++i) same = same && char(word[i] | 0x20) == l[i];
-        if (same) return p + 1 - pos;
-    }
-    return 0;
+    return dottedWord(line, pos, {"t", "f", "y", "n", "and", "or", "not"});
 }
 
 constexpr Rule kRules[] = {

@@ -45,18 +45,7 @@ bool alpha(char c)
 // .T. .F. .Y. .N. .NULL. .AND. .OR. .NOT.
 std::size_t logical(std::string_view line, std::size_t pos)
 {
-    std::size_t p = pos + 1;
-    while (p < line.size() && alpha(line[p])) ++p;
-    if (p == pos + 1 || p >= line.size() || line[p] != '.') return 0;
-    static constexpr std::string_view kLogicals[] = {"t", "f", "y", "n", "null", "and", "or", "not"};
-    const std::string_view word = line.substr(pos + 1, p - pos - 1);
-    for (std::string_view l : kLogicals) {
-        if (l.size() != word.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < l.size(); ++i) same = same && char(word[i] | 0x20) == l[i];
-        if (same) return p + 1 - pos;
-    }
-    return 0;
+    return dottedWord(line, pos, {"t", "f", "y", "n", "null", "and", "or", "not"});
 }
 
 // #DEFINE, #INCLUDE, #IF ... #ENDIF: the directive word.

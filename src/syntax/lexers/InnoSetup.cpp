@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "syntax/Lexer.h"
+#include "syntax/lexers/LexChars.h"
 
 namespace syntax::lexers {
 namespace {
@@ -74,15 +75,6 @@ std::size_t entryKey(std::string_view line, std::size_t pos)
     return q < line.size() && (line[q] == '=' || line[q] == ':') ? e - pos : 0;
 }
 
-std::size_t characterCode(std::string_view line, std::size_t pos)  // #13, #$0A
-{
-    std::size_t p = pos + 1;
-    if (p < line.size() && line[p] == '$') ++p;
-    const std::size_t digits = p;
-    while (p < line.size() && std::isxdigit(static_cast<unsigned char>(line[p]))) ++p;
-    return p > digits ? p - pos : 0;
-}
-
 constexpr Rule kSetupRules[] = {
     lineComment(";", "Comment", AtFirstNonBlank),
     lineComment("//", "Comment", AtFirstNonBlank),
@@ -103,7 +95,7 @@ constexpr Rule kCodeRules[] = {
     lineComment("//", "Comment"),
     string("'", "String", DoubledEscape),
     string("\"", "String", DoubledEscape),
-    custom("#", characterCode, "String"),
+    custom("#", chars::characterCode, "String"),
     number(DollarHex | Fraction | Exponent, "Number"),
     keywords("ReservedWord", kPascalWords, IgnoreCase),
 };

@@ -2,6 +2,7 @@
 // Character tests and small helpers that several hand-written lexers share.
 #include <cctype>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "syntax/Lexer.h"
@@ -52,6 +53,35 @@ inline std::size_t bracketString(std::string_view line, std::size_t pos)
     }
     const std::size_t close = line.find(']', pos + 1);  // unclosed: the rest of the line
     return (close == std::string_view::npos ? line.size() : close + 1) - pos;
+}
+
+// xBase: one of `words` (lower case) between dots, in any case, as .T. or .AND.; its length
+// with both dots, or 0.
+inline std::size_t dottedWord(std::string_view line, std::size_t pos,
+                              std::initializer_list<std::string_view> words)
+{
+    std::size_t p = pos + 1;
+    while (p < line.size() && std::isalpha(static_cast<unsigned char>(line[p]))) ++p;
+    if (p == pos + 1 || p >= line.size() || line[p] != '.') return 0;
+    const std::string_view word = line.substr(pos + 1, p - pos - 1);
+    for (std::string_view w : words) {
+        if (w.size() != word.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < w.size(); ++i) same = same && char(word[i] | 0x20) == w[i];
+        if (same) return p + 1 - pos;
+    }
+    return 0;
+}
+
+// Pascal-family character code outside quotes, #13 or #$0A: one code (the digits read as hex
+// either way); its length, or 0.
+inline std::size_t characterCode(std::string_view line, std::size_t pos)
+{
+    std::size_t p = pos + 1;
+    if (p < line.size() && line[p] == '$') ++p;
+    const std::size_t digits = p;
+    while (p < line.size() && std::isxdigit(static_cast<unsigned char>(line[p]))) ++p;
+    return p > digits ? p - pos : 0;
 }
 
 }  // namespace syntax::lexers::chars
