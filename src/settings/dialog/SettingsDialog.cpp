@@ -115,6 +115,19 @@ QLabel* SettingsDialog::makeLabel(const char* name, const char* caption, int tag
     return l;
 }
 
+void SettingsDialog::addNumberColumn(QGridLayout* grid, int column, std::initializer_list<NumberRow> rows)
+{
+    int r = 0;
+    for (const NumberRow& n : rows) {
+        QLabel* l = makeLabel(n.label, n.caption, n.tag);
+        QSpinBox* s = makeSpin(n.spin);
+        l->setBuddy(s);
+        grid->addWidget(l, r, column);
+        grid->addWidget(s, r + 1, column);
+        r += 2;
+    }
+}
+
 QWidget* SettingsDialog::applicationPage()
 {
     QWidget* w = page("Tab1", 301);
@@ -158,26 +171,12 @@ QWidget* SettingsDialog::editorPage()
     QWidget* tab4 = page("Tab4", 304);
     auto* grid = new QGridLayout(tab4);
     grid->setHorizontalSpacing(24);
-    struct Numbered {
-        const char* label;
-        const char* caption;
-        int tag;
-        int spin;
-    };
-    const Numbered numbers[] = {{"Lbl3", "Maximum scroll width", 103, 2},
-                                {"Lbl12", "Undo limit", 104, 3},
-                                {"Lbl5", "Right edge", 105, 4},
-                                {"Lbl13", "Tab width", 106, 5},
-                                {"Lbl10", "Extra line spacing", 107, 9}};
-    int r = 0;
-    for (const Numbered& n : numbers) {
-        QLabel* l = makeLabel(n.label, n.caption, n.tag);
-        QSpinBox* s = makeSpin(n.spin);
-        l->setBuddy(s);
-        grid->addWidget(l, r, 0);
-        grid->addWidget(s, r + 1, 0);
-        r += 2;
-    }
+    addNumberColumn(grid, 0,
+                    {{"Lbl3", "Maximum scroll width", 103, 2},
+                     {"Lbl12", "Undo limit", 104, 3},
+                     {"Lbl5", "Right edge", 105, 4},
+                     {"Lbl13", "Tab width", 106, 5},
+                     {"Lbl10", "Extra line spacing", 107, 9}});
     const auto carets = {"Vertical Line", "Horizontal Line", "Half of Block", "Block"};
     struct Listed {
         const char* label;
@@ -191,7 +190,7 @@ QWidget* SettingsDialog::editorPage()
         {"Lbl6", "Scroll hint format", 110, makeCombo(3, {"Top Line Only", "Top to Bottom"}, 1002)},
         {"Lbl11", "Selection mode", 111, makeCombo(4, {"Normal", "Line", "Column"}, 1003)},
     };
-    r = 0;
+    int r = 0;
     for (const Listed& l : lists) {
         QLabel* label = makeLabel(l.label, l.caption, l.tag);
         label->setBuddy(l.combo);
@@ -247,24 +246,10 @@ QWidget* SettingsDialog::otherPage()
     g->addWidget(makeCheck(GutterFontStyleBox, "Use font style", 213), 3, 0);
     g->addWidget(makeCheck(ZeroStartBox, "Zero start", 214), 4, 0);
     g->addWidget(makeCheck(GutterGradientBox, "Use gradient", 215), 5, 0);
-    struct Numbered {
-        const char* label;
-        const char* caption;
-        int tag;
-        int spin;
-    };
-    const Numbered numbers[] = {{"Lbl7", "Digit count", 112, 6},
-                                {"Lbl8", "Line number start", 113, 7},
-                                {"Lbl9", "Gradient steps", 114, 8}};
-    int r = 0;
-    for (const Numbered& n : numbers) {
-        QLabel* l = makeLabel(n.label, n.caption, n.tag);
-        QSpinBox* s = makeSpin(n.spin);
-        l->setBuddy(s);
-        g->addWidget(l, r, 1);
-        g->addWidget(s, r + 1, 1);
-        r += 2;
-    }
+    addNumberColumn(g, 1,
+                    {{"Lbl7", "Digit count", 112, 6},
+                     {"Lbl8", "Line number start", 113, 7},
+                     {"Lbl9", "Gradient steps", 114, 8}});
     v->addWidget(gutter);
 
     auto* print = new QGroupBox(QStringLiteral("Print"));

@@ -6,11 +6,13 @@
 // control carries its translation tag in the property "tag".
 #include <QDialog>
 #include <array>
+#include <initializer_list>
 
 #include "settings/dialog/SettingsDlgValues.h"
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -80,6 +82,14 @@ private:
     QSpinBox* makeSpin(int n);
     QComboBox* makeCombo(int n, std::initializer_list<const char*> items, int tag);
     QLabel* makeLabel(const char* name, const char* caption, int tag);
+    // Labelled spin edits down one column of a grid, each label above its edit.
+    struct NumberRow {
+        const char* label;
+        const char* caption;
+        int tag;
+        int spin;
+    };
+    void addNumberColumn(QGridLayout* grid, int column, std::initializer_list<NumberRow> rows);
 
     std::array<QCheckBox*, settings::dialog::kCheckCount> m_checks{};
     std::array<QSpinBox*, settings::dialog::kSpinCount> m_spins{};
