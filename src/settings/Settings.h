@@ -137,7 +137,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The program's record, filled by MyLoadSettings.
+// The program's record, filled by SettingsController::loadSettings.
 Settings& current();
 
 }  // namespace settings
