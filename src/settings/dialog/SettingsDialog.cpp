@@ -101,6 +101,8 @@ QComboBox* SettingsDialog::makeCombo(int n, std::initializer_list<const char*> i
 {
     auto* c = new QComboBox;  // not editable: fixed items only
     c->setObjectName(QStringLiteral("Combo%1").arg(n));
+    // As wide as its items once a language file has renamed them, not as the English ones.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setTag(c, tag);
     for (const char* item : items) c->addItem(text(item));
     m_combos[size_t(n - 1)] = c;
