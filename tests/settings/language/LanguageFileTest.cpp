@@ -98,15 +98,30 @@ TEST(MessageTable, LineBreaksOnlyInTheFourMessageKeys)
     EXPECT_EQ(t[108], "Files");  // its own key, not 106's
 }
 
-TEST(MessageTable, Utf16FileWithByteOrderMark)
+TEST(MessageTable, Utf16WithByteOrderMarkOrUtf8)
 {
     QTemporaryDir dir;
-    const QString text = QStringLiteral("[Main]\r\n0=\u0424\u0430\u0439\u043b\r\n");
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    write(dir.filePath("ru.lng"), bytes);
-    EXPECT_EQ(readMessageTable(readLanguageFile(dir.filePath("ru.lng")))[0],
-              QStringLiteral("\u0424\u0430\u0439\u043b"));
+    const QString text =
+        QStringLiteral("[Main]\r\n0=\u0424\u0430\u0439\u043b\r\n[SettingsDlg]\r\n1=\u00c9\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16 LE with byte-order mark", utf16},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-8", text.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        write(dir.filePath("ru.lng"), c.bytes);
+        const platform::IniFile file = readLanguageFile(dir.filePath("ru.lng"));
+        EXPECT_EQ(readMessageTable(file)[0], QStringLiteral("\u0424\u0430\u0439\u043b")) << c.name;
+        EXPECT_EQ(file.readString("SettingsDlg", "1", {}), QStringLiteral("\u00c9")) << c.name;
+    }
+    // A line that is no UTF-8 is an older 8-bit file's: read as Latin-1.
+    write(dir.filePath("fr.lng"), "[Main]\n0=Fen\xEAtre\n");
+    EXPECT_EQ(readMessageTable(readLanguageFile(dir.filePath("fr.lng")))[0], QStringLiteral("Fen\u00eatre"));
 }
 
 TEST(MessageTable, CaptionKeysCoverEveryMenuCaption)
