@@ -5,19 +5,11 @@
 
 #include <QDialog>
 #include <QMap>
-#include <functional>
-#include <memory>
 
-#include "editing/EncloseDialog.h"
-#include "printing/PrintEngine.h"
-#include "printing/PrintPreviewDialog.h"
-#include "search/GoToDialog.h"
+#include "EveryDialog.h"
 #include "search/SearchDialog.h"
-#include "settings/dialog/SettingsDialog.h"
 #include "settings/language/DialogTranslator.h"
 #include "settings/language/Sections.h"
-#include "shell/AssociationsDialog.h"
-#include "shell/DropDialog.h"
 
 using namespace settings::language;
 
@@ -49,54 +41,18 @@ Texts tableOf(const QString& section)
     return texts;
 }
 
-struct Made {
-    std::shared_ptr<void> keep;  // what the dialog needs alive
-    std::unique_ptr<QDialog> dialog;
-};
-
 TEST(DialogTags, EveryDialogMatchesItsSection)
 {
-    const struct {
-        const char* name;
-        std::function<Made()> make;
-    } dialogs[] = {
-        {"GoToDlg",
-         [] {
-             return Made{{}, std::make_unique<search::GoToDialog>()};
-         }},
-        {"EnclSelDlg",
-         [] {
-             return Made{{}, std::make_unique<editing::EncloseDialog>(nullptr)};
-         }},
-        {"DropDlg",
-         [] {
-             return Made{{},
-                         std::make_unique<shell::DropDialog>(QStringList{"/tmp/a"}, shell::DropOptions{})};
-         }},
-        {"FAssocDlg",
-         [] {
-             return Made{{},
-                         std::make_unique<shell::AssociationsDialog>(
-                             std::vector<shell::AssociationRow>{{".txt", "text/plain"}})};
-         }},
-        {"PrintPreviewDlg",
-         [] {
-             printing::PrintSource source;
-             source.text = printing::DocumentText("x");
-             auto engine = std::make_shared<printing::PrintEngine>(printing::PrintOptions{}, source);
-             return Made{engine, std::make_unique<printing::PrintPreviewDialog>(*engine)};
-         }},
-        {"SettingsDlg",
-         [] {
-             return Made{{}, std::make_unique<settings::SettingsDialog>()};
-         }},
-    };
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.name);
-        Made made = d.make();
-        EXPECT_EQ(made.dialog->property("translationSection").toString(), d.name);
-        EXPECT_EQ(textsOf(*made.dialog), tableOf(d.name));
+    QMap<QString, Texts> reached;  // by section: the search and the replace dialog share one
+    for (const testutil::DialogMaker& d : testutil::everyTranslatedDialog()) {
+        SCOPED_TRACE(d.section);
+        testutil::MadeDialog made = d.make();
+        EXPECT_EQ(made.dialog->property("translationSection").toString(), d.section);
+        reached[d.section].insert(textsOf(*made.dialog));
     }
+    EXPECT_EQ(reached.size(), 7);
+    for (auto it = reached.cbegin(); it != reached.cend(); ++it)
+        EXPECT_EQ(it.value(), tableOf(it.key())) << it.key().toStdString();
 }
 
 TEST(DialogTags, SearchAndReplaceDialogsShareTheirSection)
@@ -105,9 +61,6 @@ TEST(DialogTags, SearchAndReplaceDialogsShareTheirSection)
     search::ReplaceDialog replace;
     const Texts findTexts = textsOf(find);
     const Texts replaceTexts = textsOf(replace);
-    Texts both = findTexts;
-    both.insert(replaceTexts);
-    EXPECT_EQ(both, tableOf("SearchDlg"));
     EXPECT_EQ(findTexts.value("1"), "Search text");
     EXPECT_FALSE(findTexts.contains("2"));
     EXPECT_FALSE(findTexts.contains("102"));  // no replacement field

@@ -1,8 +1,8 @@
-// The real window in each shipped language: the menu bar and every menu show their texts
-// whole, and the settings dialog lays every page out without cutting a text short. Under a
+// The real window in each shipped language: the menu bar shows every menu, and the settings
+// dialog (every page) and every other translated dialog lay out without cutting a text short. Under a
 // real X server with NORVANE_SCREENSHOTS set (the language_screenshots test runs it under
-// Xvfb), screenshots of the open File and Language menus and of each page of the settings
-// dialog go there.
+// Xvfb), screenshots of the open File and Language menus, of each page of the settings dialog
+// and of every other dialog go there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EveryDialog.h"
 #include "app/MainWindow.h"
 #include "settings/MessageTable.h"
 #include "settings/Settings.h"
@@ -169,6 +170,24 @@ TEST_P(ShippedLanguage, SettingsDialogCutsNoTextShort)
     };
     item("N32")->trigger();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_P(ShippedLanguage, EveryDialogShowsItsTextsWhole)
+{
+    int n = 0;
+    for (const testutil::DialogMaker& d : testutil::everyTranslatedDialog()) {
+        SCOPED_TRACE(d.section);
+        testutil::MadeDialog made = d.make();
+        QDialog& dialog = *made.dialog;
+        const QString english = dialog.windowTitle();
+        main->translator().translateDialog(dialog);
+        EXPECT_NE(dialog.windowTitle(), english) << "not translated";
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList cut = cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+        if (screenshotsWanted()) screenshot(shotName("dialog-") + QString::number(n++) + u'-' + d.section);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguage,
