@@ -96,6 +96,7 @@ QString desktopEntryText(const DesktopEntry& entry)
                        "Icon=norvane\n"
                        "Terminal=false\n"
                        "Categories=Utility;TextEditor;\n"
+                       "Keywords=text;editor;plain;encoding;\n"
                        "StartupNotify=true\n")
                        .arg(entry.name, program);
     if (!entry.mimeTypes.isEmpty()) text += QStringLiteral("MimeType=%1;\n").arg(entry.mimeTypes.join(u';'));
