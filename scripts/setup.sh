@@ -17,9 +17,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
+# Scintilla comes as source from Debian's archive, fetched once into a cache folder.
+scintilla=$(bash "$ROOT/scripts/scintilla-source.sh")
+
 # Warnings are errors in CI (NORVANE_WERROR=ON, as .ci/run sets it, or CI=true); benchmarks
 # (NORVANE_BUILD_BENCH=ON) and the sanitizer build (NORVANE_SANITIZE=ON) only when asked for.
-extra=()
+extra=(-DSCINTILLA_SOURCE_DIR="$scintilla")
 { [ "${NORVANE_WERROR:-}" = "ON" ] || [ "${CI:-}" = "true" ]; } && extra+=(-DNORVANE_WERROR=ON)
 [ "${NORVANE_BUILD_BENCH:-}" = "ON" ] && extra+=(-DNORVANE_BUILD_BENCH=ON)
 [ "${NORVANE_SANITIZE:-}" = "ON" ] && extra+=(-DNORVANE_SANITIZE=ON)

@@ -7,13 +7,14 @@
 #include <QFile>
 #include <string>
 
+#include "platform/editor/EditorProbe.h"
 #include "platform/editor/TSynEdit.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SynStyler.h"
 
 namespace {
 
-using Sci = QsciScintillaBase;
+using platform::EditorProbe;
 constexpr long kShownLines = 60;
 
 const std::string& cText()
@@ -41,10 +42,8 @@ void load(platform::TSynEdit& edit, const std::string& text, bool styled)
 // As a paint of the lines from `first` asks for them.
 void showFrom(platform::TSynEdit& edit, long first)
 {
-    const long end =
-        edit.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first + kShownLines));
-    edit.SendScintilla(Sci::SCI_COLOURISE,
-                       static_cast<unsigned long>(edit.SendScintilla(Sci::SCI_GETENDSTYLED)), end);
+    const long end = EditorProbe::send(edit, SCI_POSITIONFROMLINE, std::uintptr_t(first + kShownLines));
+    EditorProbe::send(edit, SCI_COLOURISE, std::uintptr_t(EditorProbe::send(edit, SCI_GETENDSTYLED)), end);
 }
 
 // Loading the file and styling its first screen; off: a document without styles.
@@ -78,7 +77,7 @@ struct Middle {
     {
         syntax::attachHighlighter(h, edit);
         load(edit, cText(), true);
-        line = edit.SendScintilla(Sci::SCI_GETLINECOUNT) / 2;
+        line = EditorProbe::send(edit, SCI_GETLINECOUNT) / 2;
         showFrom(edit, line);  // everything above the middle is lexed once here
     }
 };
@@ -90,20 +89,19 @@ Middle& middle()
 }
 
 // The restyling after typing `text` in the middle line, alone: the edit itself is not timed
-// (QScintilla spends about 0.4 s on each change notification of a 100 MB document, with or
-// without a highlighter; see BM_EditWithoutHighlighter).
+// (see BM_EditWithoutHighlighter for its cost).
 void restyleAfter(benchmark::State& state, const char* text)
 {
     Middle& m = middle();
-    const long at = m.edit.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(m.line)) + 4;
+    const long at = EditorProbe::send(m.edit, SCI_POSITIONFROMLINE, std::uintptr_t(m.line)) + 4;
     const std::uint64_t before = syntax::linesLexed(&m.h);
     for (auto _ : state) {
         state.PauseTiming();
-        m.edit.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), text);
+        EditorProbe::send(m.edit, SCI_INSERTTEXT, std::uintptr_t(at), text);
         state.ResumeTiming();
         showFrom(m.edit, m.line);
         state.PauseTiming();
-        m.edit.SendScintilla(Sci::SCI_UNDO);
+        EditorProbe::send(m.edit, SCI_UNDO);
         showFrom(m.edit, m.line);
         state.ResumeTiming();
     }
@@ -131,10 +129,10 @@ void BM_EditWithoutHighlighter(benchmark::State& state)
     static const bool loaded = (load(edit, cText(), false), true);
     benchmark::DoNotOptimize(loaded);
     const long at =
-        edit.SendScintilla(Sci::SCI_POSITIONFROMLINE, edit.SendScintilla(Sci::SCI_GETLINECOUNT) / 2) + 4;
+        EditorProbe::send(edit, SCI_POSITIONFROMLINE, EditorProbe::send(edit, SCI_GETLINECOUNT) / 2) + 4;
     for (auto _ : state) {
-        edit.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at), "x");
-        edit.SendScintilla(Sci::SCI_UNDO);
+        EditorProbe::send(edit, SCI_INSERTTEXT, std::uintptr_t(at), "x");
+        EditorProbe::send(edit, SCI_UNDO);
     }
 }
 BENCHMARK(BM_EditWithoutHighlighter)->Unit(benchmark::kMillisecond)->Iterations(4);

@@ -43,18 +43,20 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_pages->addTab(
         textPage(QStringLiteral("<p>Norvane is a fast plain-text editor: one document a window, every "
                                 "encoding kept exactly, large files opened at once.</p>"
-                                "<p>Built with Qt, QScintilla and ICU.</p>")),
+                                "<p>Built with Qt, Scintilla and ICU.</p>")),
         QStringLiteral("About"));
-    m_pages->addTab(
-        textPage(QStringLiteral("<p>Thanks to the authors of Scintilla and QScintilla, of Qt and of ICU, "
-                                "whose work this editor stands on, and to everyone who reports a "
-                                "problem.</p>")),
-        QStringLiteral("Thanks"));
+    m_pages->addTab(textPage(QStringLiteral("<p>Thanks to the authors of Scintilla, of Qt and of ICU, "
+                                            "whose work this editor stands on, and to everyone who reports a "
+                                            "problem.</p>")),
+                    QStringLiteral("Thanks"));
     m_pages->addTab(
         textPage(QStringLiteral("<p>Norvane is free software: you may use, copy, change and give it "
                                 "away. It comes without any warranty.</p>"
-                                "<p>Qt and QScintilla are used under the GNU GPL version 3; ICU under "
-                                "the Unicode licence.</p>")),
+                                "<p>Qt is used under the GNU GPL version 3, ICU under the Unicode "
+                                "licence, Scintilla under its own licence: Copyright 1998-2021 by "
+                                "Neil Hodgson, all rights reserved; permission to use, copy, modify "
+                                "and distribute it is granted without fee, and it comes without any "
+                                "warranty.</p>")),
         QStringLiteral("Licence"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

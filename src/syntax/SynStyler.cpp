@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/editor/EditorStyling.h"
 #include "platform/editor/TSynEdit.h"
 
 namespace syntax {
 namespace {
 
-using Sci = QsciScintillaBase;
+using platform::TextStyle;
 
 // Lines styled in one go; bounds the buffer when a far jump asks for much at once.
 constexpr long kBatchBytes = 1 << 20;
@@ -26,16 +27,20 @@ QColor forPalette(QColor c, bool dark)
 
 class SynStyler final : public QObject, public TSynCustomHighlighter::Binding {
 public:
-    SynStyler(TSynCustomHighlighter& h, platform::TSynEdit& edit) : m_h(h), m_lexer(h.lexer()), m_edit(&edit)
+    SynStyler(TSynCustomHighlighter& h, platform::TSynEdit& edit)
+        : m_h(h), m_lexer(h.lexer()), m_edit(&edit), m_text(edit)
     {
         m_knownLength = length();
-        connect(&edit, &Sci::SCN_STYLENEEDED, this, [this](int position) { styleTo(position); });
-        connect(&edit, &Sci::SCN_MODIFIED, this,
-                [this](int position, int type, const char*, int length, int linesAdded, int, int, int, int,
-                       int) { onModified(position, type, length, linesAdded); });
+        connect(&m_text, &platform::EditorStyling::styleNeeded, this,
+                [this](long position) { styleTo(position); });
+        connect(&m_text, &platform::EditorStyling::aboutToChange, this,
+                [this](long position, long length, bool insert) { beforeChange(position, length, insert); });
+        connect(&m_text, &platform::EditorStyling::changed, this,
+                [this](long position, long length, bool insert, long linesAdded) {
+                    afterChange(position, length, insert, linesAdded);
+                });
         connect(&edit, &platform::TSynEdit::viewChanged, this, [this] { applyStyles(); });
         connect(&edit, &platform::TSynEdit::documentReplaced, this, [this] { restart(); });
-        send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
         applyStyles();
         restart();
     }
@@ -44,21 +49,11 @@ public:
     {
         if (!m_edit) return;
         disconnect(m_edit, nullptr, this, nullptr);
-        // Back to the plain look: every style we used takes the default style's colours.
-        const long fore = send(Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT);
-        const long back = send(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT);
-        const long bold = send(Sci::SCI_STYLEGETBOLD, Sci::STYLE_DEFAULT);
-        const long italic = send(Sci::SCI_STYLEGETITALIC, Sci::STYLE_DEFAULT);
-        const long underline = send(Sci::SCI_STYLEGETUNDERLINE, Sci::STYLE_DEFAULT);
-        for (int i = 0; i < m_lexer.styleCount(); ++i) {
-            const auto s = static_cast<unsigned long>(scintillaStyle(i));
-            send(Sci::SCI_STYLESETFORE, s, fore);
-            send(Sci::SCI_STYLESETBACK, s, back);
-            send(Sci::SCI_STYLESETBOLD, s, bold);
-            send(Sci::SCI_STYLESETITALIC, s, italic);
-            send(Sci::SCI_STYLESETUNDERLINE, s, underline);
-        }
-        if (send(Sci::SCI_GETENDSTYLED) > 0) send(Sci::SCI_CLEARDOCUMENTSTYLE);
+        disconnect(&m_text, nullptr, this, nullptr);
+        // Back to the plain look: every style we used takes the default style's look.
+        const TextStyle plain = m_text.defaultLook();
+        for (int i = 0; i < m_lexer.styleCount(); ++i) m_text.setLook(scintillaStyle(i), plain);
+        if (m_text.endStyled() > 0) m_text.clearStyles();
     }
 
     // Styles whole lines up to and including the one holding `position`.
@@ -66,35 +61,29 @@ public:
     {
         if (!m_edit || m_styling) return;
         const long len = length();
-        const long endStyled = send(Sci::SCI_GETENDSTYLED);
+        const long endStyled = m_text.endStyled();
         if (endStyled >= std::min(position, len) && endStyled > 0) return;
         m_styling = true;
         ++m_passes;
         if (len != m_knownLength) dropTail();  // edits went by unseen (notifications were off)
         m_knownLength = len;
-        const long mask = send(Sci::SCI_GETMODEVENTMASK);
-        // Style and line-state changes would each send a notification; nobody needs them.
-        send(Sci::SCI_SETMODEVENTMASK,
-             static_cast<unsigned long>(mask & ~(Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGELINESTATE)));
-        const long lines = send(Sci::SCI_GETLINECOUNT);
-        long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
-        const long last = std::min(
-            lines - 1, send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::min(position, len))));
-        State state = line > 0 ? State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))) : 0;
+        const long lines = m_text.lineCount();
+        long line = m_text.lineOf(endStyled);
+        const long last = std::min(lines - 1, m_text.lineOf(std::min(position, len)));
+        State state = line > 0 ? State(m_text.lineState(line - 1)) : 0;
         const auto eol = char(scintillaStyle(m_lexer.lineEndStyle()));
         while (line <= last) {
             const long start = lineStart(line);
             long batchEnd = line;
             while (batchEnd < last && lineStart(batchEnd + 1) - start < kBatchBytes) ++batchEnd;
             const long end = lineStart(batchEnd + 1);
-            auto* text = reinterpret_cast<const char*>(
-                send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+            const char* text = m_text.range(start, end).data();
             m_styles.resize(std::size_t(end - start));
             bool jump = false;
             long l = line;
             for (; l <= batchEnd; ++l) {
                 const long s = lineStart(l) - start;
-                const long e = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(l)) - start;
+                const long e = m_text.lineEnd(l) - start;
                 const long next = lineStart(l + 1) - start;
                 m_runs.clear();
                 ++m_linesLexed;
@@ -102,8 +91,8 @@ public:
                 for (const Run& r : m_runs.items())
                     std::fill_n(m_styles.begin() + s + r.start, r.length, char(scintillaStyle(r.style)));
                 std::fill(m_styles.begin() + e, m_styles.begin() + next, eol);
-                const State old = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(l)));
-                send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(l), long(state));
+                const State old = State(m_text.lineState(l));
+                m_text.setLineState(l, int(state));
                 if (l >= m_goodFrom && l < m_goodTo) m_goodFrom = l + 1;
                 if (m_goodFrom == l + 1 && m_goodTo > l + 1) {
                     if (state == old) {
@@ -115,18 +104,17 @@ public:
                 }
             }
             const long styledEnd = lineStart(l);
-            send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
-            send(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styledEnd - start), m_styles.data());
+            m_text.startStyling(start);
+            m_text.setStyles(std::string_view(m_styles.data(), std::size_t(styledEnd - start)));
             line = l;
             if (jump) {
                 // The lines up to the end of the unchanged stretch keep their styles and states.
                 line = m_goodTo;
-                state = State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)));
-                send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStart(line)), 0L);
+                state = State(m_text.lineState(line - 1));
+                m_text.startStyling(lineStart(line));
                 dropTail();
             }
         }
-        send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
         m_styling = false;
     }
 
@@ -155,12 +143,10 @@ public:
             QColor f = platform::ResolveColor(fg, palette), b = platform::ResolveColor(bg, palette);
             if (!fgFile) f = forPalette(f, dark);
             if (!bgFile) b = forPalette(b, dark);
-            const auto s = static_cast<unsigned long>(scintillaStyle(i));
-            send(Sci::SCI_STYLESETFORE, s, colour(f.isValid() ? f : text));
-            send(Sci::SCI_STYLESETBACK, s, colour(b.isValid() ? b : paper));
-            send(Sci::SCI_STYLESETBOLD, s, ((style | fontStyle) & Bold) ? 1L : 0L);
-            send(Sci::SCI_STYLESETITALIC, s, ((style | fontStyle) & Italic) ? 1L : 0L);
-            send(Sci::SCI_STYLESETUNDERLINE, s, ((style | fontStyle) & Underline) ? 1L : 0L);
+            m_text.setLook(
+                scintillaStyle(i),
+                {f.isValid() ? f : text, b.isValid() ? b : paper, ((style | fontStyle) & Bold) != 0,
+                 ((style | fontStyle) & Italic) != 0, ((style | fontStyle) & Underline) != 0});
         }
     }
 
@@ -175,64 +161,49 @@ public:
     int styleAt(long position) override
     {
         if (!m_edit) return -1;
-        if (send(Sci::SCI_GETENDSTYLED) <= position) styleTo(position);
-        const int s = int(send(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+        if (m_text.endStyled() <= position) styleTo(position);
+        const int s = m_text.styleAt(position);
         return s < 32 ? s : s >= 40 ? s - 8 : -1;
     }
 
 private:
-    long send(unsigned int msg, unsigned long w = 0, long l = 0) const
-    {
-        return m_edit->SendScintilla(msg, w, l);
-    }
-    long send(unsigned int msg, unsigned long w, const char* l) const
-    {
-        return m_edit->SendScintilla(msg, w, l);
-    }
-    long length() const { return send(Sci::SCI_GETLENGTH); }
-    long lineStart(long line) const
-    {
-        const long p = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        return p < 0 ? length() : p;
-    }
-    static long colour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+    long length() const { return m_text.length(); }
+    long lineStart(long line) const { return m_text.lineStart(line); }
     void dropTail() { m_goodFrom = m_goodTo = 0; }
 
     void restart()
     {
         dropTail();
         m_knownLength = length();
-        send(Sci::SCI_STARTSTYLING, 0, 0L);
+        m_text.startStyling(0);
     }
 
     // Keeps the stretch of lines known to be styled (and to end in their stored states) in
     // step with an edit, and the stored state before the first unchanged line right. Lines
     // are compared before and after the change, since an edit inside a CR LF pair moves the
     // line a position belongs to.
-    void onModified(int position, int type, int len, int linesAdded)
+    void beforeChange(long position, long len, bool inserted)
     {
         if (m_styling) return;
-        const bool inserted = type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_BEFOREINSERT);
-        if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) {
-            const long endStyled = send(Sci::SCI_GETENDSTYLED);
-            m_before.endLine = endStyled >= length() ? send(Sci::SCI_GETLINECOUNT) : lineOf(endStyled);
-            m_before.first = lineOf(position);
-            m_before.last = lineOf(position + (inserted ? 0 : len));
-            m_before.lastState =
-                State(send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(m_before.last)));
-            m_before.passes = m_passes;
-            m_before.valid = true;
-            return;
-        }
-        if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT))) return;
+        const long endStyled = m_text.endStyled();
+        m_before.endLine = endStyled >= length() ? m_text.lineCount() : lineOf(endStyled);
+        m_before.first = lineOf(position);
+        m_before.last = lineOf(position + (inserted ? 0 : len));
+        m_before.lastState = State(m_text.lineState(m_before.last));
+        m_before.passes = m_passes;
+        m_before.valid = true;
+    }
+
+    void afterChange(long position, long len, bool inserted, long linesAdded)
+    {
+        if (m_styling) return;
         const Before before = m_before;
         m_before.valid = false;
         // Scintilla counts the text before the change as styled, but a line's tokens depend
         // on all of it: the whole line must be lexed again.
         const long lineStartPos =
             lineStart(std::min(before.valid ? before.first : lineOf(position), lineOf(position)));
-        if (send(Sci::SCI_GETENDSTYLED) > lineStartPos)
-            send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lineStartPos), 0L);
+        if (m_text.endStyled() > lineStartPos) m_text.startStyling(lineStartPos);
         if (before.passes != m_passes) {
             // Scintilla asked for styles in the middle of the change (a scroll while the text
             // was changing): what was styled then is right, but nothing noted before is.
@@ -268,13 +239,10 @@ private:
         m_goodTo = to;
         // The first unchanged line was lexed starting in the state the last changed line
         // ended in before the edit.
-        send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(newLast), long(before.lastState));
+        m_text.setLineState(newLast, int(before.lastState));
     }
 
-    long lineOf(long position) const
-    {
-        return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    }
+    long lineOf(long position) const { return m_text.lineOf(position); }
 
     struct Before {
         long endLine = 0, first = 0, last = 0;
@@ -286,6 +254,7 @@ private:
     TSynCustomHighlighter& m_h;
     const Lexer& m_lexer;
     QPointer<platform::TSynEdit> m_edit;
+    platform::EditorStyling m_text;
     Runs m_runs;
     std::vector<char> m_styles;
     long m_goodFrom = 0, m_goodTo = 0;  // lines [from, to) styled and unchanged since
@@ -296,32 +265,12 @@ private:
     std::uint64_t m_passes = 0;  // styling passes, to notice one inside a change
 };
 
-// Moves the text of a document created without style bytes into one that has them,
-// keeping selection, scroll position and the modified flag. Undo history does not move.
-bool ensureStyledDocument(platform::TSynEdit& edit)
-{
-    if (!(edit.SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE)) return true;
-    const long anchor = edit.SendScintilla(Sci::SCI_GETANCHOR),
-               caret = edit.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long top = edit.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE),
-               x = edit.SendScintilla(Sci::SCI_GETXOFFSET);
-    const bool modified = edit.Modified();
-    const std::string_view text = edit.TextView();
-    auto loader = edit.BeginLoad(qint64(text.size()), true);
-    if (!loader || !loader->addData(text.data(), qint64(text.size())) || !loader->commit()) return false;
-    if (modified) edit.SetModified(true);
-    edit.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
-    edit.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(top));
-    edit.SendScintilla(Sci::SCI_SETXOFFSET, static_cast<unsigned long>(x));
-    return true;
-}
-
 }  // namespace
 
 bool attachHighlighter(TSynCustomHighlighter& highlighter, platform::TSynEdit& edit)
 {
     highlighter.SetBinding(nullptr);
-    if (!ensureStyledDocument(edit)) return false;
+    if (!platform::EditorStyling(edit).ensureStyleBytes()) return false;
     highlighter.SetBinding(std::make_unique<SynStyler>(highlighter, edit));
     return true;
 }

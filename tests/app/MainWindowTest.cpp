@@ -211,7 +211,7 @@ TEST_F(Window, StatusPanelsAndContextMenu)
 
     main->prepareContextMenu();
     EXPECT_EQ(main->editor().SelText(), "hello");  // the word at the caret
-    main->editor().setSelection(0, 0, 0, 3);
+    main->editor().SetSelection({{1, 1}, {4, 1}});
     main->prepareContextMenu();
     EXPECT_EQ(main->editor().SelText(), "hel");  // a selection stays
 }

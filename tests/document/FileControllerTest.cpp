@@ -319,7 +319,7 @@ TEST_P(Document, EncodingIdentifier)
 {
     type("line one two");
     window.state.code = 4;
-    window.editor().setSelection(0, 4, 0, 8);
+    window.editor().SetSelection({{5, 1}, {9, 1}});
     settings::current().pasteaftercaret = true;
     window.trigger("N8");
     settings::current().pasteaftercaret = false;

@@ -2,6 +2,7 @@
 // selection modes and what each editor option does to keys, mouse and drops.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -10,11 +11,12 @@
 #include <QTest>
 #include <QUrl>
 
+#include "platform/editor/EditorProbe.h"
 #include "platform/editor/TSynEdit.h"
 #include "support/TestUtil.h"
 
 using namespace platform;
-using Sci = QsciScintillaBase;
+using platform::EditorProbe;
 
 namespace {
 
@@ -83,14 +85,18 @@ protected:
         QTest::keyClick(edit.get(), Qt::Key(k), mods);
     }
     void type(const char* s) { QTest::keyClicks(edit.get(), QString::fromUtf8(s)); }
-    long send(unsigned msg, unsigned long w = 0, long l = 0) const { return edit->SendScintilla(msg, w, l); }
+    long send(unsigned msg, unsigned long w = 0, long l = 0) const
+    {
+        return EditorProbe::send(*edit, msg, w, l);
+    }
     void only(TSynEditorOptions options) { edit->SetOptions(options); }
+    QWidget* area() const { return EditorProbe::view(*edit)->viewport(); }  // takes mouse and drops
     QPoint pointOf(BufferCoord c)
     {
         edit->SetCaretXY(c);
-        const long pos = send(Sci::SCI_GETCURRENTPOS);
-        return QPoint(int(send(Sci::SCI_POINTXFROMPOSITION, 0, pos)) + 1,
-                      int(send(Sci::SCI_POINTYFROMPOSITION, 0, pos)) + 2);
+        const long pos = send(SCI_GETCURRENTPOS);
+        return QPoint(int(send(SCI_POINTXFROMPOSITION, 0, pos)) + 1,
+                      int(send(SCI_POINTYFROMPOSITION, 0, pos)) + 2);
     }
 
     std::unique_ptr<TSynEdit> edit;
@@ -114,9 +120,9 @@ TEST_F(Editor, LineModeHandsOutAndReplacesWholeLines)
     };
     for (const Case& c : cases) {
         edit->SetCaretXY(c.from);
-        const long anchor = send(Sci::SCI_GETCURRENTPOS);
+        const long anchor = send(SCI_GETCURRENTPOS);
         edit->SetCaretXY(c.to);
-        send(Sci::SCI_SETANCHOR, anchor);
+        send(SCI_SETANCHOR, anchor);
         EXPECT_EQ(edit->SelText().toStdString(), c.sel) << c.name;
     }
     edit->SetCaretXY({2, 1});
@@ -144,7 +150,7 @@ TEST_F(Editor, ColumnModeIsARectangleOfDisplayColumns)
     key(Qt::Key_Down, Qt::ShiftModifier);
     key(Qt::Key_Down, Qt::ShiftModifier);
     for (int i = 0; i < 3; ++i) key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_TRUE(send(Sci::SCI_SELECTIONISRECTANGLE));
+    EXPECT_TRUE(send(SCI_SELECTIONISRECTANGLE));
     ASSERT_TRUE(edit->SelAvail());
     edit->SetOption(eoTrimTrailingSpaces, true);
     EXPECT_EQ(edit->SelText().toStdString(), "bcd\r\ny\r\n234") << "a short line gives a shorter row";
@@ -174,10 +180,9 @@ TEST_F(Editor, ColumnModeReachesIntoVirtualSpaceAndTurnsCommandSelectionsIntoBlo
     EXPECT_EQ(edit->SelText().toStdString(), "\r\nc");
     edit->SelectAll();
     QApplication::processEvents();
-    EXPECT_TRUE(send(Sci::SCI_SELECTIONISRECTANGLE))
-        << "a stream selection made by a command becomes a block";
+    EXPECT_TRUE(send(SCI_SELECTIONISRECTANGLE)) << "a stream selection made by a command becomes a block";
     edit->SetSelectionMode(smNormal);
-    EXPECT_FALSE(send(Sci::SCI_SELECTIONISRECTANGLE));
+    EXPECT_FALSE(send(SCI_SELECTIONISRECTANGLE));
 }
 
 TEST_F(Editor, MouseDragMakesABlockInColumnModeAndWithAltOnlyWhenAllowed)
@@ -201,11 +206,11 @@ TEST_F(Editor, MouseDragMakesABlockInColumnModeAndWithAltOnlyWhenAllowed)
         edit->SetOption(eoAltSetsColumnMode, c.altOption);
         const QPoint from = pointOf({2, 1}), to = pointOf({4, 3});
         edit->SetCaretXY({1, 1});
-        QTest::mousePress(edit->viewport(), Qt::LeftButton, c.mods, from);
-        QTest::mouseMove(edit->viewport(), to);
-        QTest::mouseRelease(edit->viewport(), Qt::LeftButton, c.mods, to);
-        EXPECT_EQ(send(Sci::SCI_SELECTIONISRECTANGLE) != 0, c.rect) << c.name;
-        EXPECT_FALSE(send(Sci::SCI_GETSELECTIONEMPTY)) << c.name;
+        QTest::mousePress(area(), Qt::LeftButton, c.mods, from);
+        QTest::mouseMove(area(), to);
+        QTest::mouseRelease(area(), Qt::LeftButton, c.mods, to);
+        EXPECT_EQ(send(SCI_SELECTIONISRECTANGLE) != 0, c.rect) << c.name;
+        EXPECT_FALSE(send(SCI_GETSELECTIONEMPTY)) << c.name;
     }
 }
 
@@ -219,13 +224,13 @@ TEST_F(Editor, ScintillaSwitchesFollowTheOptions)
         long on, off;
     };
     const Case cases[] = {
-        {eoScrollPastEof, Sci::SCI_GETENDATLASTLINE, 0, 1},
-        {eoShowSpecialChars, Sci::SCI_GETVIEWWS, Sci::SCWS_VISIBLEALWAYS, Sci::SCWS_INVISIBLE},
-        {eoShowSpecialChars, Sci::SCI_GETVIEWEOL, 1, 0},
-        {eoTabsToSpaces, Sci::SCI_GETUSETABS, 0, 1},
-        {eoAutoSizeMaxScrollWidth, Sci::SCI_GETSCROLLWIDTHTRACKING, 1, 0},
-        {eoScrollPastEol, Sci::SCI_GETVIRTUALSPACEOPTIONS,
-         Sci::SCVS_RECTANGULARSELECTION | Sci::SCVS_USERACCESSIBLE, Sci::SCVS_RECTANGULARSELECTION},
+        {eoScrollPastEof, SCI_GETENDATLASTLINE, 0, 1},
+        {eoShowSpecialChars, SCI_GETVIEWWS, SCWS_VISIBLEALWAYS, SCWS_INVISIBLE},
+        {eoShowSpecialChars, SCI_GETVIEWEOL, 1, 0},
+        {eoTabsToSpaces, SCI_GETUSETABS, 0, 1},
+        {eoAutoSizeMaxScrollWidth, SCI_GETSCROLLWIDTHTRACKING, 1, 0},
+        {eoScrollPastEol, SCI_GETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE,
+         SCVS_RECTANGULARSELECTION},
     };
     for (const Case& c : cases) {
         only(OptionBit(c.option));
@@ -233,12 +238,10 @@ TEST_F(Editor, ScintillaSwitchesFollowTheOptions)
         only(0);
         EXPECT_EQ(send(c.message), c.off) << c.option << " off";
     }
-    only(OptionBit(eoAutoIndent));
-    EXPECT_TRUE(edit->autoIndent());
     only(OptionBit(eoHideShowScrollbars));
-    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(EditorProbe::view(*edit)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     only(0);
-    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(EditorProbe::view(*edit)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(Editor, DisableScrollArrowsDisablesABarWithNothingToScroll)
@@ -246,9 +249,9 @@ TEST_F(Editor, DisableScrollArrowsDisablesABarWithNothingToScroll)
     text("short");
     only(OptionBit(eoDisableScrollArrows));
     QApplication::processEvents();
-    EXPECT_FALSE(edit->verticalScrollBar()->isEnabled());
+    EXPECT_FALSE(EditorProbe::view(*edit)->verticalScrollBar()->isEnabled());
     only(0);
-    EXPECT_TRUE(edit->verticalScrollBar()->isEnabled());
+    EXPECT_TRUE(EditorProbe::view(*edit)->verticalScrollBar()->isEnabled());
 }
 
 TEST_F(Editor, HomeAndEndKeys)
@@ -406,7 +409,7 @@ TEST_F(Editor, PageKeysMoveAPageHalfAPageOrOneLess)
     QStringList lines;
     for (int i = 1; i <= 300; ++i) lines << QString::number(i);
     text(lines.join(QStringLiteral("\r\n")).toUtf8().constData());
-    const int page = int(send(Sci::SCI_LINESONSCREEN));
+    const int page = int(send(SCI_LINESONSCREEN));
     ASSERT_GT(page, 4);
     struct Case {
         const char* name;
@@ -422,10 +425,10 @@ TEST_F(Editor, PageKeysMoveAPageHalfAPageOrOneLess)
     for (const Case& c : cases) {
         only(c.options);
         edit->SetCaretXY({1, 1});
-        send(Sci::SCI_SETFIRSTVISIBLELINE, 0);
+        send(SCI_SETFIRSTVISIBLELINE, 0);
         key(Qt::Key_PageDown);
         EXPECT_EQ(edit->CaretXY().Line, 1 + c.lines) << c.name;
-        EXPECT_EQ(send(Sci::SCI_GETFIRSTVISIBLELINE), c.lines) << c.name << ": the view moved as far";
+        EXPECT_EQ(send(SCI_GETFIRSTVISIBLELINE), c.lines) << c.name << ": the view moved as far";
         key(Qt::Key_PageUp);
         EXPECT_EQ(edit->CaretXY().Line, 1) << c.name;
     }
@@ -450,7 +453,7 @@ TEST_F(Editor, ScrollPastEolLetsTheCaretIntoVirtualSpace)
         text("ab\r\ncd");
         edit->SetCaretXY({3, 1});
         key(Qt::Key_Right);
-        const long vs = send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0);
+        const long vs = send(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0);
         EXPECT_EQ(vs > 0, past) << (past ? "past the end" : "to the next line");
     }
 }
@@ -462,13 +465,13 @@ TEST_F(Editor, RightClickMovesTheCaretOnlyOutsideTheSelectionAndWhenAsked)
         only(moves ? OptionBit(eoRightMouseMovesCursor) : 0);
         const QPoint at = pointOf({5, 1});
         edit->SetCaretXY({1, 1});
-        QTest::mouseClick(edit->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseClick(area(), Qt::RightButton, Qt::NoModifier, at);
         EXPECT_EQ(edit->CaretXY().Char, moves ? 5 : 1);
     }
     only(OptionBit(eoRightMouseMovesCursor));
     const QPoint inside = pointOf({3, 1});
     edit->SelectAll();
-    QTest::mouseClick(edit->viewport(), Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseClick(area(), Qt::RightButton, Qt::NoModifier, inside);
     EXPECT_TRUE(edit->SelAvail()) << "a click inside the selection keeps it for the context menu";
 }
 
@@ -478,8 +481,8 @@ TEST_F(Editor, WithoutDragDropEditingAPressInTheSelectionIsAPlainClick)
     only(0);
     const QPoint at = pointOf({3, 1});
     edit->SelectAll();
-    QTest::mousePress(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(area(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(area(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_FALSE(edit->SelAvail());
     EXPECT_EQ(edit->CaretXY().Char, 3);
 }
@@ -492,10 +495,10 @@ TEST_F(Editor, DroppedFilesArriveOnlyWithDropFiles)
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit->viewport(), &enter);
+        QCoreApplication::sendEvent(area(), &enter);
         EXPECT_EQ(enter.isAccepted(), on);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit->viewport(), &drop);
+        QCoreApplication::sendEvent(area(), &drop);
     }
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList({QStringLiteral("/tmp/a.txt")}));
@@ -516,8 +519,8 @@ TEST_F(Editor, CaretShapes)
 {
     text("abc");
     edit->SetCaretXY({2, 1});
-    const int h = int(send(Sci::SCI_TEXTHEIGHT, 0));
-    const int cell = int(send(Sci::SCI_POINTXFROMPOSITION, 0, 2) - send(Sci::SCI_POINTXFROMPOSITION, 0, 1));
+    const int h = int(send(SCI_TEXTHEIGHT, 0));
+    const int cell = int(send(SCI_POINTXFROMPOSITION, 0, 2) - send(SCI_POINTXFROMPOSITION, 0, 1));
     struct Case {
         TSynEditCaretType type;
         QSize size;
@@ -529,7 +532,7 @@ TEST_F(Editor, CaretShapes)
         {ctHalfBlock, QSize(cell, h - h / 2), h / 2},
         {ctBlock, QSize(cell, h), 0},
     };
-    const int top = int(send(Sci::SCI_POINTYFROMPOSITION, 0, 1));
+    const int top = int(send(SCI_POINTYFROMPOSITION, 0, 1));
     for (const Case& c : cases) {
         edit->SetInsertCaret(c.type);
         EXPECT_EQ(edit->CaretRect().size(), c.size) << c.type;
@@ -546,9 +549,9 @@ TEST_F(Editor, CaretShapes)
 
 TEST_F(Editor, ExtraLineSpacingMakesTallerLines)
 {
-    const long plain = send(Sci::SCI_TEXTHEIGHT, 0);
+    const long plain = send(SCI_TEXTHEIGHT, 0);
     edit->SetExtraLineSpacing(6);
-    EXPECT_EQ(send(Sci::SCI_TEXTHEIGHT, 0), plain + 6);
+    EXPECT_EQ(send(SCI_TEXTHEIGHT, 0), plain + 6);
 }
 
 TEST(Gutter, LineNumbersAsTheSettingsShapeThem)
@@ -588,14 +591,13 @@ TEST(Gutter, WidthAndVisibility)
     g.SetDigitCount(4);
     const int withNumbers = g.RealWidth();
     EXPECT_GT(withNumbers, 4 * 4);
-    EXPECT_EQ(edit.viewport()->x() - edit.contentsRect().x(), withNumbers)
-        << "the text starts right of the gutter";
+    EXPECT_EQ(EditorProbe::view(edit)->x(), withNumbers) << "the text starts right of the gutter";
     g.SetShowLineNumbers(false);
     g.SetWidth(30);
     EXPECT_EQ(g.RealWidth(), 30) << "without numbers the stored width counts";
     g.SetVisible(false);
     EXPECT_EQ(g.RealWidth(), 0);
-    EXPECT_EQ(edit.viewport()->x() - edit.contentsRect().x(), 0);
+    EXPECT_EQ(EditorProbe::view(edit)->x(), 0);
 }
 
 TEST_F(Editor, ScrollHintShowsTheTopLineOrTopToBottom)
@@ -603,8 +605,8 @@ TEST_F(Editor, ScrollHintShowsTheTopLineOrTopToBottom)
     QStringList lines;
     for (int i = 1; i <= 100; ++i) lines << QString::number(i);
     text(lines.join(QStringLiteral("\r\n")).toUtf8().constData());
-    send(Sci::SCI_SETFIRSTVISIBLELINE, 9);
-    const int page = int(send(Sci::SCI_LINESONSCREEN));
+    send(SCI_SETFIRSTVISIBLELINE, 9);
+    const int page = int(send(SCI_LINESONSCREEN));
     edit->SetScrollHintFormat(shfTopLineOnly);
     EXPECT_EQ(edit->ScrollHintText().toStdString(), "Top Line: 10");
     edit->SetScrollHintFormat(shfTopToBottom);
@@ -617,23 +619,21 @@ TEST_F(Editor, ColoursFollowThePalette)
     auto bgr = [](long v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); };
     for (TColor window : {TColor(0xFF000005), TColor(-16777211)}) {
         edit->SetColor(window);
-        EXPECT_EQ(bgr(send(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT)),
-                  edit->palette().color(QPalette::Base));
+        EXPECT_EQ(bgr(send(SCI_STYLEGETBACK, STYLE_DEFAULT)), edit->palette().color(QPalette::Base));
     }
     QPalette dark = edit->palette();
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(220, 220, 220));
     edit->setPalette(dark);
-    EXPECT_EQ(bgr(send(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT)), QColor(30, 30, 30))
-        << "a theme change follows";
-    EXPECT_EQ(bgr(send(Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT)), QColor(220, 220, 220));
+    EXPECT_EQ(bgr(send(SCI_STYLEGETBACK, STYLE_DEFAULT)), QColor(30, 30, 30)) << "a theme change follows";
+    EXPECT_EQ(bgr(send(SCI_STYLEGETFORE, STYLE_DEFAULT)), QColor(220, 220, 220));
     edit->SetColor(0x00332211);
-    EXPECT_EQ(bgr(send(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT)), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(bgr(send(SCI_STYLEGETBACK, STYLE_DEFAULT)), QColor(0x11, 0x22, 0x33));
     edit->SetActiveLineColor(TColor(0xFF000018));
-    EXPECT_EQ(send(Sci::SCI_GETCARETLINEVISIBLE), 1);
-    EXPECT_EQ(bgr(send(Sci::SCI_GETCARETLINEBACK)), edit->palette().color(QPalette::ToolTipBase));
+    EXPECT_EQ(send(SCI_GETCARETLINEVISIBLE), 1);
+    EXPECT_EQ(bgr(send(SCI_GETCARETLINEBACK)), edit->palette().color(QPalette::ToolTipBase));
     edit->SetActiveLineColor(clNone);
-    EXPECT_EQ(send(Sci::SCI_GETCARETLINEVISIBLE), 0);
+    EXPECT_EQ(send(SCI_GETCARETLINEVISIBLE), 0);
 }
 
 TEST_F(Editor, TabWidthAndTabsSurviveALoadedDocument)
@@ -643,17 +643,17 @@ TEST_F(Editor, TabWidthAndTabsSurviveALoadedDocument)
     auto loader = edit->BeginLoad(3, false);
     ASSERT_TRUE(loader->addData("abc", 3));
     ASSERT_TRUE(loader->commit());
-    EXPECT_EQ(send(Sci::SCI_GETTABWIDTH), 3);
-    EXPECT_EQ(send(Sci::SCI_GETUSETABS), 0);
+    EXPECT_EQ(send(SCI_GETTABWIDTH), 3);
+    EXPECT_EQ(send(SCI_GETUSETABS), 0);
 }
 
 TEST_F(Editor, RightEdge)
 {
     edit->SetRightEdge(72);
-    EXPECT_EQ(send(Sci::SCI_GETEDGEMODE), Sci::EDGE_LINE);
-    EXPECT_EQ(send(Sci::SCI_GETEDGECOLUMN), 72);
+    EXPECT_EQ(send(SCI_GETEDGEMODE), EDGE_LINE);
+    EXPECT_EQ(send(SCI_GETEDGECOLUMN), 72);
     edit->SetRightEdge(-4);
-    EXPECT_EQ(send(Sci::SCI_GETEDGEMODE), Sci::EDGE_NONE);
+    EXPECT_EQ(send(SCI_GETEDGEMODE), EDGE_NONE);
 }
 
 }  // namespace

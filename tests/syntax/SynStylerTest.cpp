@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <random>
 
+#include "platform/editor/EditorProbe.h"
 #include "platform/editor/TSynEdit.h"
 #include "support/TestUtil.h"
 #include "syntax/Catalogue.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using namespace syntax;
-using Sci = QsciScintillaBase;
+using platform::EditorProbe;
 
 QByteArray sample(const char* name)
 {
@@ -32,13 +33,13 @@ std::unique_ptr<platform::TSynEdit> editWith(const QByteArray& text, bool styled
 
 long send(platform::TSynEdit& e, unsigned msg, unsigned long w = 0, long l = 0)
 {
-    return e.SendScintilla(msg, w, l);
+    return EditorProbe::send(e, msg, w, l);
 }
 
 // What Scintilla does before it paints: asks for styles up to a position.
 void styleUpTo(platform::TSynEdit& e, long position)
 {
-    send(e, Sci::SCI_COLOURISE, static_cast<unsigned long>(send(e, Sci::SCI_GETENDSTYLED)), position);
+    send(e, SCI_COLOURISE, std::uintptr_t(send(e, SCI_GETENDSTYLED)), position);
 }
 void styleAll(platform::TSynEdit& e)
 {
@@ -66,14 +67,13 @@ long firstWrongStyle(platform::TSynEdit& e, const Lexer& lexer)
 {
     const std::string text(e.TextView());
     const std::vector<int> expected = expectedStyles(lexer, text);
-    const long end = send(e, Sci::SCI_GETENDSTYLED);
+    const long end = send(e, SCI_GETENDSTYLED);
     const long styled = end >= long(text.size())
                             ? long(text.size())
-                            : send(e, Sci::SCI_POSITIONFROMLINE,
-                                   static_cast<unsigned long>(
-                                       send(e, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+                            : send(e, SCI_POSITIONFROMLINE,
+                                   std::uintptr_t(send(e, SCI_LINEFROMPOSITION, std::uintptr_t(end))));
     for (long i = 0; i < styled; ++i)
-        if (send(e, Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)) != expected[std::size_t(i)]) return i;
+        if (send(e, SCI_GETSTYLEAT, std::uintptr_t(i)) != expected[std::size_t(i)]) return i;
     return -1;
 }
 
@@ -87,7 +87,7 @@ TEST(SynStyler, StylesEqualThePureLexer)
         auto h = createHighlighter(language);
         ASSERT_TRUE(attachHighlighter(*h, *edit));
         styleAll(*edit);
-        EXPECT_EQ(send(*edit, Sci::SCI_GETENDSTYLED), text.size()) << name;
+        EXPECT_EQ(send(*edit, SCI_GETENDSTYLED), text.size()) << name;
         EXPECT_EQ(firstWrongStyle(*edit, h->lexer()), -1) << name;
     }
 }
@@ -115,7 +115,7 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
     TSynCustomHighlighter h{languageAt(1)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
     styleAll(*edit);
-    const long line1000 = send(*edit, Sci::SCI_POSITIONFROMLINE, 1000);
+    const long line1000 = send(*edit, SCI_POSITIONFROMLINE, 1000);
 
     struct Step {
         const char* name;
@@ -124,18 +124,15 @@ TEST(SynStyler, AnEditCostsTheLinesWhoseStateItChanges)
     };
     platform::TSynEdit& e = *edit;
     const Step steps[] = {
-        {"typing a letter", [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000 + 5, "x"); }, 1},
-        {"splitting a line", [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000 + 3, "\r\n"); }, 2},
-        {"joining it again", [&] { send(e, Sci::SCI_DELETERANGE, line1000 + 3, 2); }, 1},
+        {"typing a letter", [&] { EditorProbe::send(e, SCI_INSERTTEXT, line1000 + 5, "x"); }, 1},
+        {"splitting a line", [&] { EditorProbe::send(e, SCI_INSERTTEXT, line1000 + 3, "\r\n"); }, 2},
+        {"joining it again", [&] { send(e, SCI_DELETERANGE, line1000 + 3, 2); }, 1},
         {"deleting three whole lines",
-         [&] {
-             send(e, Sci::SCI_DELETERANGE, line1000, send(e, Sci::SCI_POSITIONFROMLINE, 1003) - line1000);
-         },
-         1},
-        {"undo brings them back", [&] { send(e, Sci::SCI_UNDO); }, 4},
+         [&] { send(e, SCI_DELETERANGE, line1000, send(e, SCI_POSITIONFROMLINE, 1003) - line1000); }, 1},
+        {"undo brings them back", [&] { send(e, SCI_UNDO); }, 4},
         {"opening a comment restyles every line after",
-         [&] { e.SendScintilla(Sci::SCI_INSERTTEXT, line1000, "/*"); }, 1001},
-        {"closing it again stops at once", [&] { send(e, Sci::SCI_UNDO); }, 1001},
+         [&] { EditorProbe::send(e, SCI_INSERTTEXT, line1000, "/*"); }, 1001},
+        {"closing it again stops at once", [&] { send(e, SCI_UNDO); }, 1001},
     };
     for (const Step& s : steps) {
         const std::uint64_t before = linesLexed(&h);
@@ -165,23 +162,22 @@ TEST(SynStyler, RandomEditsNeverLeaveAWrongStyle)
         platform::TSynEdit& e = *edit;
         std::mt19937 random(seed);
         for (int step = 0; step < 1000; ++step) {
-            const long len = send(e, Sci::SCI_GETLENGTH);
+            const long len = send(e, SCI_GETLENGTH);
             const int kind = int(random() % 10);
             if (kind < 5) {
                 const long at = long(random() % std::uint32_t(len + 1));
-                e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(at),
-                                snippets[random() % std::size(snippets)]);
+                EditorProbe::send(e, SCI_INSERTTEXT, std::uintptr_t(at),
+                                  snippets[random() % std::size(snippets)]);
             } else if (kind < 8 && len > 0) {
                 const long at = long(random() % std::uint32_t(len));
-                send(e, Sci::SCI_DELETERANGE, static_cast<unsigned long>(at),
-                     std::min<long>(len - at, long(random() % 40)));
+                send(e, SCI_DELETERANGE, std::uintptr_t(at), std::min<long>(len - at, long(random() % 40)));
             } else if (kind == 8) {
-                send(e, Sci::SCI_UNDO);
+                send(e, SCI_UNDO);
             } else {
-                send(e, Sci::SCI_REDO);
+                send(e, SCI_REDO);
             }
             // What a paint of some part of the text would ask for.
-            const long upTo = long(random() % std::uint32_t(send(e, Sci::SCI_GETLENGTH) + 1));
+            const long upTo = long(random() % std::uint32_t(send(e, SCI_GETLENGTH) + 1));
             if (random() % 3 == 0) styleUpTo(e, upTo);
             ASSERT_EQ(firstWrongStyle(e, h.lexer()), -1) << "seed " << seed << " step " << step;
         }
@@ -202,15 +198,14 @@ TEST(SynStyler, ChangesMadeUnseenAreForgottenOnRequest)
     platform::TSynEdit& e = *edit;
     styleAll(e);
     // A letter typed on line 10 as usual: the lines after it are known to be unchanged...
-    e.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(send(e, Sci::SCI_POSITIONFROMLINE, 10)),
-                    "x");
-    const long mask = send(e, Sci::SCI_GETMODEVENTMASK);
-    send(e, Sci::SCI_SETMODEVENTMASK, 0);
+    EditorProbe::send(e, SCI_INSERTTEXT, std::uintptr_t(send(e, SCI_POSITIONFROMLINE, 10)), "x");
+    const long mask = send(e, SCI_GETMODEVENTMASK);
+    send(e, SCI_SETMODEVENTMASK, 0);
     // ... until "int" on line 150 becomes "/*t" unseen, opening a comment to the end.
-    const long at150 = send(e, Sci::SCI_POSITIONFROMLINE, 150);
-    send(e, Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(at150), at150 + 2);
-    e.SendScintilla(Sci::SCI_REPLACETARGET, 2UL, "/*");
-    send(e, Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    const long at150 = send(e, SCI_POSITIONFROMLINE, 150);
+    send(e, SCI_SETTARGETRANGE, std::uintptr_t(at150), at150 + 2);
+    EditorProbe::send(e, SCI_REPLACETARGET, 2UL, "/*");
+    send(e, SCI_SETMODEVENTMASK, std::uintptr_t(mask));
     forgetStyledLines(&h);
     styleAll(e);
     EXPECT_EQ(firstWrongStyle(e, h.lexer()), -1);
@@ -220,17 +215,17 @@ TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)
 {
     const QByteArray text = sample("python.py");
     auto edit = editWith(text, false);
-    ASSERT_TRUE(send(*edit, Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
-    edit->SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "# top\r\n");
-    send(*edit, Sci::SCI_SETSEL, 10, 20);
+    ASSERT_TRUE(send(*edit, SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
+    EditorProbe::send(*edit, SCI_INSERTTEXT, 0UL, "# top\r\n");
+    send(*edit, SCI_SETSEL, 10, 20);
     TSynCustomHighlighter h{languageAt(21)};
     ASSERT_TRUE(attachHighlighter(h, *edit));
-    EXPECT_FALSE(send(*edit, Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE);
+    EXPECT_FALSE(send(*edit, SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
     EXPECT_BYTES_EQ(QByteArray("# top\r\n") + text,
                     QByteArray(edit->TextView().data(), qsizetype(edit->TextView().size())));
     EXPECT_TRUE(edit->Modified());
-    EXPECT_EQ(send(*edit, Sci::SCI_GETANCHOR), 10);
-    EXPECT_EQ(send(*edit, Sci::SCI_GETCURRENTPOS), 20);
+    EXPECT_EQ(send(*edit, SCI_GETANCHOR), 10);
+    EXPECT_EQ(send(*edit, SCI_GETCURRENTPOS), 20);
     styleAll(*edit);
     EXPECT_EQ(firstWrongStyle(*edit, h.lexer()), -1);
 }
@@ -238,19 +233,16 @@ TEST(SynStyler, AnUnstyledDocumentMovesIntoAStyledOneOnce)
 TEST(SynStyler, FreeingTheHighlighterRestoresThePlainLook)
 {
     auto edit = editWith(sample("cpp.cpp"));
-    const long plainFore = send(*edit, Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT);
+    const long plainFore = send(*edit, SCI_STYLEGETFORE, STYLE_DEFAULT);
     auto h = createHighlighter(1);
     ASSERT_TRUE(attachHighlighter(*h, *edit));
     styleAll(*edit);
     const int reserved = h->lexer().attributeIndex("ReservedWord");
-    EXPECT_NE(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))),
-              plainFore);
+    EXPECT_NE(send(*edit, SCI_STYLEGETFORE, std::uintptr_t(scintillaStyle(reserved))), plainFore);
     h.reset();
-    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(scintillaStyle(reserved))),
-              plainFore);
-    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETBOLD, static_cast<unsigned long>(scintillaStyle(reserved))), 0);
-    for (long i = 0; i < send(*edit, Sci::SCI_GETLENGTH); i += 97)
-        EXPECT_EQ(send(*edit, Sci::SCI_GETSTYLEAT, i), 0);
+    EXPECT_EQ(send(*edit, SCI_STYLEGETFORE, std::uintptr_t(scintillaStyle(reserved))), plainFore);
+    EXPECT_EQ(send(*edit, SCI_STYLEGETBOLD, std::uintptr_t(scintillaStyle(reserved))), 0);
+    for (long i = 0; i < send(*edit, SCI_GETLENGTH); i += 97) EXPECT_EQ(send(*edit, SCI_GETSTYLEAT, i), 0);
 }
 
 TEST(SynStyler, ColoursFromTheFileStayWhileBuiltInsFollowADarkPalette)
@@ -267,13 +259,13 @@ TEST(SynStyler, ColoursFromTheFileStayWhileBuiltInsFollowADarkPalette)
     h.LoadFromFile(file);
     ASSERT_TRUE(attachHighlighter(h, *edit));
     auto fore = [&](const char* attr) {
-        const long c = send(*edit, Sci::SCI_STYLEGETFORE,
-                            static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex(attr))));
+        const long c =
+            send(*edit, SCI_STYLEGETFORE, std::uintptr_t(scintillaStyle(h.lexer().attributeIndex(attr))));
         return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     };
     EXPECT_EQ(fore("String"), QColor(0x80, 0, 0)) << "the file's colour exactly";
-    EXPECT_EQ(send(*edit, Sci::SCI_STYLEGETUNDERLINE,
-                   static_cast<unsigned long>(scintillaStyle(h.lexer().attributeIndex("String")))),
+    EXPECT_EQ(send(*edit, SCI_STYLEGETUNDERLINE,
+                   std::uintptr_t(scintillaStyle(h.lexer().attributeIndex("String")))),
               1);
     EXPECT_GT(fore("Comment").lightnessF(), 0.5) << "built-in green lightened on a dark background";
     EXPECT_EQ(fore("Identifier"), QColor(230, 230, 230)) << "no colour of its own: the editor's text colour";

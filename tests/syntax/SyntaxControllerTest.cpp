@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/MainWindow.h"
+#include "platform/editor/EditorProbe.h"
 #include "platform/editor/TSynEdit.h"
 #include "settings/Settings.h"
 #include "support/FakeWindow.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Sci = QsciScintillaBase;
+using platform::EditorProbe;
 
 class SyntaxController : public ::testing::Test {
 protected:
@@ -56,8 +57,7 @@ protected:
     }
     bool styledDocument() const
     {
-        return !(main->editor().SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) &
-                 Sci::SC_DOCUMENTOPTION_STYLES_NONE);
+        return !(EditorProbe::send(main->editor(), SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
     }
 
     QTemporaryDir dir;
@@ -123,16 +123,16 @@ TEST_F(SyntaxController, OpeningACFileShowsColours)
     ASSERT_TRUE(testutil::writeFile(path, "[Comment]\r\nForeground=$0000FF\r\n"));
     open(file("shown.c", "int main() { return 0; } // done\r\n"));
     platform::TSynEdit& e = main->editor();
-    e.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    EditorProbe::send(e, SCI_COLOURISE, 0UL, -1L);
     const syntax::Lexer& lexer = main->highlighter()->lexer();
-    const long reserved = e.SendScintilla(Sci::SCI_GETSTYLEAT, 0UL);
+    const long reserved = EditorProbe::send(e, SCI_GETSTYLEAT, 0UL);
     EXPECT_EQ(reserved, syntax::scintillaStyle(lexer.attributeIndex("ReservedWord")));
-    EXPECT_NE(e.SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(reserved)),
-              e.SendScintilla(Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT));
-    EXPECT_EQ(e.SendScintilla(Sci::SCI_STYLEGETBOLD, static_cast<unsigned long>(reserved)), 1);
-    const long comment = e.SendScintilla(Sci::SCI_GETSTYLEAT, 27UL);
+    EXPECT_NE(EditorProbe::send(e, SCI_STYLEGETFORE, std::uintptr_t(reserved)),
+              EditorProbe::send(e, SCI_STYLEGETFORE, STYLE_DEFAULT));
+    EXPECT_EQ(EditorProbe::send(e, SCI_STYLEGETBOLD, std::uintptr_t(reserved)), 1);
+    const long comment = EditorProbe::send(e, SCI_GETSTYLEAT, 27UL);
     EXPECT_EQ(comment, syntax::scintillaStyle(lexer.attributeIndex("Comment")));
-    EXPECT_EQ(e.SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(comment)), 0x0000FF)
+    EXPECT_EQ(EditorProbe::send(e, SCI_STYLEGETFORE, std::uintptr_t(comment)), 0x0000FF)
         << "the attribute file's colour";
 }
 

@@ -1,49 +1,20 @@
-#include "platform/editor/TSynEdit.h"
+// The editor control's document: lines, text, loading, state, caret and selection, keys.
+#include <ILoader.h>
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QCursor>
-#include <QDragEnterEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QTimer>
-#include <QUrl>
-#include <algorithm>
-#include <cmath>
 #include <new>
 
+#include "platform/editor/TSynEditPrivate.h"
+
 namespace platform {
-
-// Scintilla's document loader interface; QScintilla does not install its header. It must
-// not sit in an anonymous namespace: the compiler would then know that nothing in the
-// program derives from it and turn every call into a pure-virtual trap.
-class ILoader {
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* data, ptrdiff_t length) = 0;
-    virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~ILoader() = default;
-};
+using namespace detail;
 
 namespace {
 
-using Sci = QsciScintillaBase;
-
 class ScintillaLoader final : public DocumentLoader {
 public:
-    ScintillaLoader(TSynEdit* edit, ILoader* loader, std::function<void()> afterSwap)
-        : m_edit(edit), m_loader(loader), m_afterSwap(std::move(afterSwap))
+    ScintillaLoader(TSynEdit* edit, Scintilla::ILoader* loader, std::function<void(void*)> swapIn)
+        : m_edit(edit), m_loader(loader), m_swapIn(std::move(swapIn))
     {
     }
     ~ScintillaLoader() override
@@ -52,7 +23,7 @@ public:
     }
     bool addData(const char* utf8, qint64 n) override
     {
-        return m_loader && m_loader->AddData(utf8, n) == Sci::SC_STATUS_OK;
+        return m_loader && m_loader->AddData(utf8, n) == SC_STATUS_OK;
     }
     bool commit() override
     {
@@ -60,16 +31,14 @@ public:
         void* doc = m_loader->ConvertToDocument();  // consumes the loader
         m_loader = nullptr;
         if (!doc) return false;
-        m_edit->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, doc);
-        m_edit->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
-        m_afterSwap();
+        m_swapIn(doc);
         return true;
     }
 
 private:
     TSynEdit* m_edit;
-    ILoader* m_loader;
-    std::function<void()> m_afterSwap;
+    Scintilla::ILoader* m_loader;
+    std::function<void(void*)> m_swapIn;
 };
 
 QByteArray withCrLf(const QString& text)
@@ -82,10 +51,21 @@ QByteArray withCrLf(const QString& text)
 
 }  // namespace
 
-TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent)
+TSynEdit::TSynEdit(QWidget* parent) : QWidget(parent), m_view(new ScintillaView(*this, this))
 {
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_view);
+    // Right clicks ask this widget for its context menu, as the window expects.
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    installAccessibility();
+    // Only text changes are wanted: a style or line-state change would otherwise come with
+    // SC_PERFORMED_USER, which lets any notification through a mask that holds it.
+    // (Container actions carry the selections that undo steps put back.)
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT |
+                                           SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     prepareDocument();
-    RemoveCharacterChords();
+    initKeyMap();
     // Asking the X clipboard's owner is a round trip to another program; the refresh asks
     // ten times a second, so the answer is kept until the clipboard changes.
     QClipboard* clipboard = QApplication::clipboard();
@@ -100,21 +80,57 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent)
 
 TSynEdit::~TSynEdit() = default;
 
+std::intptr_t TSynEdit::sendRaw(unsigned msg, std::uintptr_t w, std::intptr_t l) const
+{
+    return m_view->send(msg, w, l);
+}
+
+std::intptr_t TSynEdit::SendScintilla(unsigned msg, std::uintptr_t w, const char* l) const
+{
+    return m_view->sends(msg, w, l);
+}
+
+std::intptr_t TSynEdit::SendScintilla(unsigned msg, std::uintptr_t w, const QColor& c) const
+{
+    return m_view->send(msg, w, bgr(c));
+}
+
+std::intptr_t TSynEdit::SendScintilla(unsigned msg, const QColor& c) const
+{
+    return m_view->send(msg, std::uintptr_t(bgr(c)));
+}
+
+QWidget* TSynEdit::viewport() const
+{
+    return m_view->viewport();
+}
+
+QScrollBar* TSynEdit::verticalScrollBar() const
+{
+    return m_view->verticalScrollBar();
+}
+
+QScrollBar* TSynEdit::horizontalScrollBar() const
+{
+    return m_view->horizontalScrollBar();
+}
+
 void TSynEdit::prepareDocument()
 {
-    // Code page and line-end mode belong to the document, so a swapped-in document needs them.
-    setUtf8(true);
-    setEolMode(EolWindows);
-    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+    // The line-end mode belongs to the document, so a swapped-in document needs it.
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
     // A loaded document comes with undo collection off; without it no edit would ever
     // leave the save point, so the document would never count as modified.
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     // Not SCI_GOTOPOS: scrolling the caret into view lays out the whole first line, which
     // for a file of one huge line costs seconds before anything is shown.
-    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETEMPTYSELECTION, 0);
     m_forcedModified = false;
+    m_unitsLine = -1;
+    if (m_accessibilityIndex) SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     applyDocumentView();
 }
 
@@ -161,16 +177,16 @@ void TSynEdit::LinesAddBatch(const QStringList& lines)
     }
     bytes += withCrLf(lines.join(QStringLiteral("\r\n")));
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_APPENDTEXT, std::uintptr_t(bytes.size()), bytes.constData());
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void TSynEdit::ClearAll()
 {
-    setReadOnly(false);
+    SendScintilla(SCI_SETREADONLY, 0);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, -1);
-    setReadOnly(m_readOnly);
+    SendScintilla(SCI_SETREADONLY, m_readOnly ? 1 : 0);
     prepareDocument();
 }
 
@@ -188,19 +204,25 @@ qint64 TSynEdit::TextLength() const
 
 std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled)
 {
+    sizeHint = std::max<qint64>(sizeHint, 0);
+    // Room for the first edits: a buffer sized to the file exactly would be copied whole by
+    // the first key typed into it.
+    const qint64 room = std::clamp<qint64>(sizeHint / 16, 1 << 16, 1 << 24);
     long options = styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
-    if (sizeHint >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
-    ILoader* loader = nullptr;
+    if (sizeHint + room >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
+    Scintilla::ILoader* loader = nullptr;
     try {  // Scintilla allocates the whole buffer here; too big a file must not end the program
-        loader = reinterpret_cast<ILoader*>(SendScintilla(
-            SCI_CREATELOADER, static_cast<unsigned long>(std::max<qint64>(sizeHint, 0)), options));
+        loader = reinterpret_cast<Scintilla::ILoader*>(
+            SendScintilla(SCI_CREATELOADER, static_cast<std::uintptr_t>(sizeHint + room), options));
     } catch (const std::bad_alloc&) {
         loader = nullptr;
     }
     if (!loader) return nullptr;
-    return std::make_unique<ScintillaLoader>(this, loader, [this] {
+    return std::make_unique<ScintillaLoader>(this, loader, [this](void* doc) {
+        SendScintilla(SCI_SETDOCPOINTER, 0, reinterpret_cast<std::intptr_t>(doc));
+        SendScintilla(SCI_RELEASEDOCUMENT, 0, reinterpret_cast<std::intptr_t>(doc));
         prepareDocument();
-        setReadOnly(m_readOnly);  // Scintilla keeps it per document
+        SendScintilla(SCI_SETREADONLY, m_readOnly ? 1 : 0);  // Scintilla keeps it per document
         emit documentReplaced();
     });
 }
@@ -220,6 +242,12 @@ void TSynEdit::SetModified(bool modified)
     }
 }
 
+void TSynEdit::SetReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    SendScintilla(SCI_SETREADONLY, readOnly ? 1 : 0);
+}
+
 bool TSynEdit::InsertMode() const
 {
     return SendScintilla(SCI_GETOVERTYPE) == 0;
@@ -227,7 +255,7 @@ bool TSynEdit::InsertMode() const
 
 void TSynEdit::SetInsertMode(bool insert)
 {
-    SendScintilla(SCI_SETOVERTYPE, insert ? 0UL : 1UL);
+    SendScintilla(SCI_SETOVERTYPE, insert ? 0 : 1);
     restartCaret();  // the caret's shape follows the mode
 }
 
@@ -235,8 +263,7 @@ BufferCoord TSynEdit::coordOf(long pos) const
 {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long units = SendScintilla(SCI_COUNTCODEUNITS, start, pos);
-    return {static_cast<int>(units) + 1, static_cast<int>(line) + 1};
+    return {static_cast<int>(unitsBefore(line, start, pos)) + 1, static_cast<int>(line) + 1};
 }
 
 long TSynEdit::positionOf(BufferCoord c) const
@@ -244,10 +271,7 @@ long TSynEdit::positionOf(BufferCoord c) const
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     const long line = std::clamp<long>(c.Line - 1, 0, lines - 1);
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
-    long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, start, std::max(c.Char - 1, 0));
-    if (pos <= 0 && c.Char > 1) pos = end;  // past the end of the text
-    return std::clamp(pos, start, end);
+    return positionAtUnits(line, start, std::max(c.Char - 1, 0));
 }
 
 BufferCoord TSynEdit::CaretXY() const
@@ -298,79 +322,62 @@ void TSynEdit::SetSelText(const QString& text)
 {
     if (m_selectionMode == smLine && SelAvail()) selectWholeLines();
     const QByteArray bytes = withCrLf(text);
-    SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+    SendScintilla(SCI_REPLACESEL, 0, bytes.constData());
+}
+
+void TSynEdit::SelectAll()
+{
+    SendScintilla(SCI_SELECTALL);
+}
+
+void TSynEdit::PasteFromClipboard()
+{
+    SendScintilla(SCI_PASTE);
 }
 
 void TSynEdit::SelectWordAtCaret()
 {
     const long pos = SendScintilla(SCI_GETCURRENTPOS);
-    const long start = SendScintilla(SCI_WORDSTARTPOSITION, pos, 1L);
-    const long end = SendScintilla(SCI_WORDENDPOSITION, pos, 1L);
+    const long start = SendScintilla(SCI_WORDSTARTPOSITION, pos, 1);
+    const long end = SendScintilla(SCI_WORDENDPOSITION, pos, 1);
     if (end > start) SendScintilla(SCI_SETSEL, start, end);
 }
 
 bool TSynEdit::CanUndo() const
 {
-    if (isReadOnly() || SendScintilla(SCI_CANUNDO) == 0) return false;
+    if (ReadOnly() || SendScintilla(SCI_CANUNDO) == 0) return false;
     const int undone = SendScintilla(SCI_CANREDO) != 0 ? m_undone : 0;
     return undone < m_maxUndo;
 }
 
 bool TSynEdit::CanRedo() const
 {
-    return !isReadOnly() && SendScintilla(SCI_CANREDO) != 0;
+    return !ReadOnly() && SendScintilla(SCI_CANREDO) != 0;
 }
 
 bool TSynEdit::CanPaste() const
 {
-    return !isReadOnly() && m_clipboardHasText;
-}
-
-void TSynEdit::RemoveCharacterChords()
-{
-    auto isChord = [](int combined) {
-        if (combined == 0) return false;
-        const int key = combined & ~int(Qt::KeyboardModifierMask);
-        const bool ctrlOrAlt = combined & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        return ctrlOrAlt && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
-    };
-    for (QsciCommand* cmd : standardCommands()->commands()) {
-        if (isChord(cmd->key())) cmd->setKey(0);
-        if (isChord(cmd->alternateKey())) cmd->setAlternateKey(0);
-    }
-}
-
-void TSynEdit::RemoveKeyBinding(const QKeySequence& key)
-{
-    if (key.isEmpty()) return;
-    const int combined = key[0].toCombined();
-    for (QsciCommand* cmd : standardCommands()->commands()) {
-        if (cmd->key() == combined) cmd->setKey(0);
-        if (cmd->alternateKey() == combined) cmd->setAlternateKey(0);
-    }
+    return !ReadOnly() && m_clipboardHasText;
 }
 
 }  // namespace platform
 
 namespace platform {
 
-namespace {
 // Lines a block touches: a block ending at the very start of a line leaves that line out.
-std::pair<long, long> blockLines(const TSynEdit* e)
+std::pair<long, long> TSynEdit::blockLines() const
 {
-    using Sci = QsciScintillaBase;
-    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
-    const long first = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, start);
-    long last = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, end);
-    if (last > first && e->SendScintilla(Sci::SCI_POSITIONFROMLINE, last) == end) --last;
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, start);
+    long last = SendScintilla(SCI_LINEFROMPOSITION, end);
+    if (last > first && SendScintilla(SCI_POSITIONFROMLINE, last) == end) --last;
     return {first, last};
 }
-}  // namespace
 
 void TSynEdit::TabKey()
 {
-    if (isReadOnly()) return;
+    if (ReadOnly()) return;
     if (SelAvail()) {
         if (HasOption(eoTabIndent))
             BlockIndent();
@@ -382,19 +389,19 @@ void TSynEdit::TabKey()
     // A tab, or spaces to the next tab stop; Scintilla's own Tab would re-indent the line
     // when the caret stands in its leading blanks.
     if (SendScintilla(SCI_GETUSETABS)) {
-        SendScintilla(SCI_REPLACESEL, 0UL, "\t");
+        SendScintilla(SCI_REPLACESEL, 0, "\t");
         return;
     }
     const long pos = SendScintilla(SCI_GETCURRENTPOS);
     const long col = SendScintilla(SCI_GETCOLUMN, pos) +
                      SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, SendScintilla(SCI_GETMAINSELECTION));
     const QByteArray spaces(int(m_tabWidth - col % m_tabWidth), ' ');
-    SendScintilla(SCI_REPLACESEL, 0UL, spaces.constData());
+    SendScintilla(SCI_REPLACESEL, 0, spaces.constData());
 }
 
 void TSynEdit::ShiftTabKey()
 {
-    if (isReadOnly()) return;
+    if (ReadOnly()) return;
     if (SelAvail() && HasOption(eoTabIndent))
         BlockUnindent();
     else
@@ -403,8 +410,8 @@ void TSynEdit::ShiftTabKey()
 
 void TSynEdit::BlockIndent()
 {
-    if (isReadOnly()) return;
-    const auto [first, last] = blockLines(this);
+    if (ReadOnly()) return;
+    const auto [first, last] = blockLines();
     const QByteArray unit = SendScintilla(SCI_GETUSETABS)
                                 ? QByteArray("\t")
                                 : QByteArray(int(SendScintilla(SCI_GETTABWIDTH)), ' ');
@@ -424,8 +431,8 @@ void TSynEdit::BlockIndent()
 
 void TSynEdit::BlockUnindent()
 {
-    if (isReadOnly()) return;
-    const auto [first, last] = blockLines(this);
+    if (ReadOnly()) return;
+    const auto [first, last] = blockLines();
     const long tabWidth = SendScintilla(SCI_GETTABWIDTH);
     long anchor = SendScintilla(SCI_GETANCHOR);
     long caret = SendScintilla(SCI_GETCURRENTPOS);

@@ -1,5 +1,7 @@
 #pragma once
-// The editor control: one QsciScintilla holding the document as UTF-8 with CR LF line ends.
+// The editor control: a widget holding one Scintilla view (Scintilla 5's own Qt port) with
+// the document as UTF-8 with CR LF line ends. The view is private: no Scintilla message is
+// sent from outside src/platform.
 //
 // Line model: the document's lines are Scintilla's lines, except that a line break at the
 // very end of the text starts no further line, and an empty text has no lines at all. So
@@ -7,24 +9,30 @@
 // the text plus a CR LF when it does not already end in one.
 //
 // Positions handed out are 1-based (line, char), char counted in UTF-16 code units.
-// Document bytes move only through raw Scintilla calls with explicit lengths:
-// QsciScintilla::text() stops at a NUL byte and replaces invalid UTF-8.
-#include <Qsci/qsciscintilla.h>
-
+// Document bytes move only through raw Scintilla calls with explicit lengths, so NUL bytes
+// and invalid UTF-8 come back as they went in.
 #include <QFont>
 #include <QKeySequence>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/editor/EditorTypes.h"
 
 class QTimer;
+class QScrollBar;
 
 namespace platform {
+
+namespace detail {
+class ScintillaView;
+class EditorAccessible;
+}  // namespace detail
 
 struct BufferCoord {
     int Char = 1;  // 1-based, UTF-16 code units
@@ -149,7 +157,7 @@ private:
     int m_dragAnchorLine = -1;
 };
 
-class TSynEdit : public QsciScintilla {
+class TSynEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TSynEdit(QWidget* parent = nullptr);
@@ -179,11 +187,7 @@ public:
     void SetModified(bool modified);
     // The editor's, not the document's: every document swapped in takes it on.
     bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool readOnly)
-    {
-        m_readOnly = readOnly;
-        setReadOnly(readOnly);
-    }
+    void SetReadOnly(bool readOnly);
     bool InsertMode() const;
     void SetInsertMode(bool insert);
 
@@ -197,7 +201,7 @@ public:
     // Replaces the selection (or inserts at the caret); the caret ends after the new text.
     void SetSelText(const QString& text);
     void SelectWordAtCaret();
-    void SelectAll() { selectAll(true); }
+    void SelectAll();
 
     // --- what the editing commands build on (TSynEditCommands.cpp) ---
     // None of the changing ones touches a read-only document.
@@ -260,7 +264,10 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     bool CanPaste() const;
-    void PasteFromClipboard() { paste(); }
+    void PasteFromClipboard();
+    // Line and column selections copy as SelText() gives them.
+    void copy();
+    void cut();
 
     // Scintilla must never act on a key that is one of the program's menu shortcuts.
     void RemoveKeyBinding(const QKeySequence& key);
@@ -336,9 +343,6 @@ public:
     QColor TextColor() const;
     QColor BackgroundColor() const;
 
-    void copy() override;  // line and column selections copy as SelText() gives them
-    void cut() override;
-
 signals:
     void documentReplaced();
     // Files dropped on the editor while eoDropFiles is on.
@@ -347,23 +351,59 @@ signals:
     void viewChanged();
 
 protected:
+    bool event(QEvent* e) override;  // every key goes to the editor, Tab included
     void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend class TSynGutter;
+    friend class EditorStyling;
+    friend class detail::ScintillaView;
+    friend class detail::EditorAccessible;
+    friend struct EditorProbe;
+
+    // Scintilla's message interface, for the files of this folder.
+    template <typename W = std::uintptr_t, typename L = std::intptr_t>
+    requires(std::is_integral_v<W> || std::is_enum_v<W>) &&
+        (std::is_integral_v<L> || std::is_enum_v<L>)std::intptr_t
+        SendScintilla(unsigned msg, W w = 0, L l = 0) const
+    {
+        return sendRaw(msg, std::uintptr_t(w), std::intptr_t(l));
+    }
+    std::intptr_t SendScintilla(unsigned msg, std::uintptr_t w, const char* l) const;
+    std::intptr_t SendScintilla(unsigned msg, std::uintptr_t w, const QColor& c) const;
+    std::intptr_t SendScintilla(unsigned msg, const QColor& c) const;
+    std::intptr_t sendRaw(unsigned msg, std::uintptr_t w, std::intptr_t l) const;
+    QWidget* viewport() const;
+    QScrollBar* verticalScrollBar() const;
+    QScrollBar* horizontalScrollBar() const;
+
     long positionOf(BufferCoord c) const;
     BufferCoord coordOf(long pos) const;
+    long unitsBefore(long line, long lineStart, long pos) const;  // UTF-16 units of [lineStart, pos)
+    long positionAtUnits(long line, long lineStart, long units) const;
+    void markUnitsTo(long line, long lineStart, long pos) const;
+    void forgetUnitsFrom(long position) const;  // the text from position on changed
+    // Document offsets in UTF-16 units, through Scintilla's UTF-16 line index (built on
+    // first use, that is once an assistive technology asks).
+    long offsetOf(long pos);
+    long positionOfOffset(long offset);
+    void accessibleTextChanged(bool inserted, long position, const QByteArray& text);
+    void accessibleCaretMoved();
     void prepareDocument();
+    void initKeyMap();
+    std::pair<long, long> blockLines() const;
+
+    // what the view's events do (the view forwards them here)
+    void handleKey(QKeyEvent* e);
+    void handleInputMethod(QInputMethodEvent* e);
+    void handleMousePress(QMouseEvent* e);
+    void paintCaret(QPaintEvent* e);
+    void handleFocus(bool in);
+    void handleDragEnter(QDragEnterEvent* e);
+    void handleDragMove(QDragMoveEvent* e);
+    void handleDrop(QDropEvent* e);
 
     // view part (the second half of TSynEdit.cpp)
     void initView();
@@ -375,7 +415,8 @@ private:
     void applyVirtualSpace();
     void updateGutterGeometry();
     void onUpdateUi(int updated);
-    void onModified(int position, int type);
+    void onModified(int type, long position, const QByteArray& text);
+    void onCharAdded(int ch);
     void updateLineModeMarks();
     void restartCaret();
     void trimEditedLines();
@@ -408,7 +449,13 @@ private:
     QByteArray documentBytes(const QString& text) const;
     void applyUndoneSelection();
     QObject* m_undoSelections = nullptr;
+    void startBlockAtPoint(QPoint at);
 
+    detail::ScintillaView* m_view = nullptr;
+    // UTF-16 units at points of one long line, so a column costs a few KiB of counting
+    // whatever the line's length: (position, units from the line start) pairs.
+    mutable long m_unitsLine = -1;
+    mutable std::vector<std::pair<long, long>> m_unitMarks;
     bool m_forcedModified = false;
     bool m_readOnly = false;
     bool m_clipboardHasText = false;
@@ -434,6 +481,7 @@ private:
     bool m_trimming = false;
     bool m_typed = false;                    // the present user action changed the text
     std::vector<long> m_editedLines;         // lines the user typed on, trimmed once the caret leaves
+    bool m_accessibilityIndex = false;       // Scintilla keeps a UTF-16 line index for it
     long m_markFirst = -1, m_markLast = -1;  // lines carrying the line-mode mark
 };
 

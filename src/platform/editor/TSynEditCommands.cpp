@@ -17,14 +17,14 @@ namespace {
 // token while it undoes the step.
 class UndoSelections : public QObject {
 public:
-    explicit UndoSelections(TSynEdit* edit) : QObject(edit)
+    UndoSelections(TSynEdit* edit, ScintillaView* view) : QObject(edit)
     {
-        connect(edit, &QsciScintillaBase::SCN_MODIFIED, this,
-                [this](int, int type, const char*, int, int, int, int, int, int token, int) {
-                    if ((type & Sci::SC_MOD_CONTAINER) && (type & Sci::SC_PERFORMED_UNDO) &&
-                        selections.contains(token))
-                        pending = selections.value(token);
-                });
+        connect(view, &ScintillaEditBase::notify, this, [this](Scintilla::NotificationData* n) {
+            const int type = int(n->modificationType);
+            if (n->nmhdr.code == Scintilla::Notification::Modified && (type & SC_MOD_CONTAINER) &&
+                (type & SC_PERFORMED_UNDO) && selections.contains(int(n->token)))
+                pending = selections.value(int(n->token));
+        });
         connect(edit, &TSynEdit::documentReplaced, this, [this] { selections.clear(); });
     }
     QHash<int, SelectionState> selections;
@@ -107,7 +107,7 @@ QString TSynEdit::TextRange(const TextSpan& span) const
 
 void TSynEdit::ReplaceRange(const TextSpan& span, const QString& text)
 {
-    if (isReadOnly()) return;
+    if (ReadOnly()) return;
     replaceBytes(positionOf(span.begin), positionOf(span.end), documentBytes(text));
 }
 
@@ -126,7 +126,7 @@ BufferCoord TSynEdit::PasteText(const QString& text, TSynSelectionMode mode)
 
 BufferCoord TSynEdit::replaceSelectionAs(const QString& text, InsertAs as)
 {
-    if (isReadOnly()) return CaretXY();
+    if (ReadOnly()) return CaretXY();
     BeginUndoStep();
     const Spot at = deleteSelection();
     long begin = at.pos, end = at.pos;
@@ -264,7 +264,7 @@ QByteArray TSynEdit::documentBytes(const QString& text) const
 
 void TSynEdit::DeleteChar()
 {
-    if (isReadOnly()) return;
+    if (ReadOnly()) return;
     if (SelAvail()) {
         BeginUndoStep();
         const Spot at = deleteSelection();
@@ -301,8 +301,8 @@ void TSynEdit::EndUndoStep()
 
 void TSynEdit::RestoreOnUndo(const SelectionState& selection)
 {
-    if (isReadOnly()) return;
-    if (!m_undoSelections) m_undoSelections = new UndoSelections(this);
+    if (ReadOnly()) return;
+    if (!m_undoSelections) m_undoSelections = new UndoSelections(this, m_view);
     auto* undo = static_cast<UndoSelections*>(m_undoSelections);
     const int token = undo->nextToken++;
     undo->selections.insert(token, selection);

@@ -6,7 +6,23 @@ using namespace detail;
 
 // --- keys ---
 
+bool TSynEdit::event(QEvent* e)
+{
+    // QWidget would turn Tab into a focus move before the key reached the editor.
+    if (e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return e->isAccepted();
+    }
+    return QWidget::event(e);
+}
+
+// Keys sent to the control itself rather than to the view inside it.
 void TSynEdit::keyPressEvent(QKeyEvent* e)
+{
+    handleKey(e);
+}
+
+void TSynEdit::handleKey(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -69,21 +85,21 @@ void TSynEdit::keyPressEvent(QKeyEvent* e)
             }
         }
     } else if (key == Qt::Key_Backspace && mods == Qt::NoModifier && HasOption(eoSmartTabDelete) &&
-               !isReadOnly()) {
+               !ReadOnly()) {
         handled = smartTabDelete();
     }
     if (!handled)
-        QsciScintilla::keyPressEvent(e);
+        m_view->baseKeyPress(e);
     else
         e->accept();
     m_userInput = false;
     afterUserAction(vertical);
 }
 
-void TSynEdit::inputMethodEvent(QInputMethodEvent* e)
+void TSynEdit::handleInputMethod(QInputMethodEvent* e)
 {
     m_userInput = true;
-    QsciScintilla::inputMethodEvent(e);
+    m_view->baseInputMethod(e);
     m_userInput = false;
     afterUserAction(false);
 }
@@ -171,7 +187,7 @@ bool TSynEdit::smartTab()
         const int target = displayColumn(text, i, m_tabWidth);
         if (target <= col) return false;
         const QByteArray spaces(target - int(col), ' ');
-        SendScintilla(SCI_REPLACESEL, 0UL, spaces.constData());
+        SendScintilla(SCI_REPLACESEL, 0, spaces.constData());
         return true;
     }
     return false;
@@ -204,17 +220,17 @@ bool TSynEdit::smartTabDelete()
     else
         blanks = QByteArray(int(target), ' ');
     SendScintilla(SCI_SETTARGETRANGE, start, pos);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(blanks.size()), blanks.constData());
-    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(start + blanks.size()));
+    SendScintilla(SCI_REPLACETARGET, std::uintptr_t(blanks.size()), blanks.constData());
+    SendScintilla(SCI_GOTOPOS, std::uintptr_t(start + blanks.size()));
     return true;
 }
 
 // --- mouse, drops ---
 
-void TSynEdit::mousePressEvent(QMouseEvent* e)
+void TSynEdit::handleMousePress(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
-    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), long(at.y()));
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, std::uintptr_t(at.x()), at.y());
     const long selStart = SendScintilla(SCI_GETSELECTIONSTART), selEnd = SendScintilla(SCI_GETSELECTIONEND);
     const bool inSelection = SendScintilla(SCI_GETSELECTIONEMPTY) == 0 && pos >= selStart && pos < selEnd;
     if (e->button() == Qt::RightButton) {
@@ -225,27 +241,40 @@ void TSynEdit::mousePressEvent(QMouseEvent* e)
         return;
     }
     if (e->button() == Qt::LeftButton) {
-        // On X11 QScintilla starts a rectangle on Ctrl (window managers keep Alt+drag for
-        // themselves): Ctrl goes to it exactly when a block is wanted.
-        const Qt::KeyboardModifiers given = e->modifiers();
-        const bool block =
-            m_selectionMode == smColumn || ((given & Qt::AltModifier) && HasOption(eoAltSetsColumnMode));
-        Qt::KeyboardModifiers mods = given & ~(Qt::AltModifier | Qt::ControlModifier);
-        if (block) mods |= Qt::ControlModifier;
+        // Scintilla's widget reads the keyboard's modifiers, not the event's: Alt makes a
+        // rectangle exactly when eoAltSetsColumnMode allows it (the modifier it watches is
+        // switched with the option), and column mode makes one without Alt.
+        const bool shift = e->modifiers() & Qt::ShiftModifier;
+        const bool altBlock = (e->modifiers() & Qt::AltModifier) && HasOption(eoAltSetsColumnMode);
         // Without drag-and-drop editing a press in the selection is a plain click.
-        if (!HasOption(eoDragDropEditing) && inSelection && !(mods & Qt::ShiftModifier))
-            SendScintilla(SCI_SETEMPTYSELECTION, pos);
-        if (mods != e->modifiers()) {
-            QMouseEvent copy(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
-                             e->buttons(), mods, e->pointingDevice());
-            QsciScintilla::mousePressEvent(&copy);
-        } else {
-            QsciScintilla::mousePressEvent(e);
-        }
+        if (!HasOption(eoDragDropEditing) && inSelection && !shift) SendScintilla(SCI_SETEMPTYSELECTION, pos);
+        const bool dragging = inSelection && HasOption(eoDragDropEditing);
+        m_view->baseMousePress(e);
+        if (m_selectionMode == smColumn && !altBlock && !shift && !dragging &&
+            e->type() == QEvent::MouseButtonPress)
+            startBlockAtPoint(at);
         afterUserAction(false);
         return;
     }
-    QsciScintilla::mousePressEvent(e);
+    m_view->baseMousePress(e);
+}
+
+// A press in column mode starts an empty rectangle where the mouse is, virtual space
+// included, so that dragging from it selects a block.
+void TSynEdit::startBlockAtPoint(QPoint at)
+{
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, std::uintptr_t(at.x()), at.y());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
+    long virtualSpace = 0;
+    if (pos == SendScintilla(SCI_GETLINEENDPOSITION, line)) {
+        const int space = std::max(1, int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, " ")));
+        const int endX = int(SendScintilla(SCI_POINTXFROMPOSITION, 0, pos));
+        virtualSpace = std::max(0, (at.x() - endX + space / 2) / space);
+    }
+    SendScintilla(SCI_SETRECTANGULARSELECTIONANCHOR, pos);
+    SendScintilla(SCI_SETRECTANGULARSELECTIONCARET, pos);
+    SendScintilla(SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, virtualSpace);
+    SendScintilla(SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, virtualSpace);
 }
 
 namespace {
@@ -259,7 +288,7 @@ QStringList localFiles(const QMimeData* mime)
 }
 }  // namespace
 
-void TSynEdit::dragEnterEvent(QDragEnterEvent* e)
+void TSynEdit::handleDragEnter(QDragEnterEvent* e)
 {
     if (e->mimeData()->hasUrls()) {
         if (HasOption(eoDropFiles) && !localFiles(e->mimeData()).isEmpty())
@@ -268,14 +297,14 @@ void TSynEdit::dragEnterEvent(QDragEnterEvent* e)
             e->ignore();  // the window's own drop target may take them
         return;
     }
-    if (!HasOption(eoDragDropEditing) || isReadOnly()) {
+    if (!HasOption(eoDragDropEditing) || ReadOnly()) {
         e->ignore();
         return;
     }
-    QsciScintilla::dragEnterEvent(e);
+    m_view->baseDragEnter(e);
 }
 
-void TSynEdit::dragMoveEvent(QDragMoveEvent* e)
+void TSynEdit::handleDragMove(QDragMoveEvent* e)
 {
     if (e->mimeData()->hasUrls()) {
         if (HasOption(eoDropFiles))
@@ -284,14 +313,14 @@ void TSynEdit::dragMoveEvent(QDragMoveEvent* e)
             e->ignore();
         return;
     }
-    if (!HasOption(eoDragDropEditing) || isReadOnly()) {
+    if (!HasOption(eoDragDropEditing) || ReadOnly()) {
         e->ignore();
         return;
     }
-    QsciScintilla::dragMoveEvent(e);
+    m_view->baseDragMove(e);
 }
 
-void TSynEdit::dropEvent(QDropEvent* e)
+void TSynEdit::handleDrop(QDropEvent* e)
 {
     if (e->mimeData()->hasUrls()) {
         const QStringList files = localFiles(e->mimeData());
@@ -303,11 +332,11 @@ void TSynEdit::dropEvent(QDropEvent* e)
         }
         return;
     }
-    if (!HasOption(eoDragDropEditing) || isReadOnly()) {
+    if (!HasOption(eoDragDropEditing) || ReadOnly()) {
         e->ignore();
         return;
     }
-    QsciScintilla::dropEvent(e);
+    m_view->baseDrop(e);
 }
 
 // --- caret, paint, geometry ---
@@ -318,14 +347,14 @@ QRect TSynEdit::CaretRect() const
     const long pos = SendScintilla(SCI_GETCURRENTPOS);
     const long vs = SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, SendScintilla(SCI_GETMAINSELECTION));
     const int space = std::max(1, int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, " ")));
-    const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, pos)) + int(vs) * space;
-    const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, pos));
+    const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0, pos)) + int(vs) * space;
+    const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0, pos));
     const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
-    const int h = std::max(1, int(SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line))));
+    const int h = std::max(1, int(SendScintilla(SCI_TEXTHEIGHT, std::uintptr_t(line))));
     int cell = space;
     if (vs == 0 && pos < SendScintilla(SCI_GETLINEENDPOSITION, line)) {
         const long next = SendScintilla(SCI_POSITIONAFTER, pos);
-        const int w = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, next)) - x;
+        const int w = int(SendScintilla(SCI_POINTXFROMPOSITION, 0, next)) - x;
         if (SendScintilla(SCI_LINEFROMPOSITION, next) == line && w > 0) cell = w;
     }
     switch (InsertMode() ? m_insertCaret : m_overwriteCaret) {
@@ -355,9 +384,8 @@ void TSynEdit::restartCaret()
     if (now.isValid()) viewport()->update(now);
 }
 
-void TSynEdit::paintEvent(QPaintEvent* e)
+void TSynEdit::paintCaret(QPaintEvent* e)
 {
-    QsciScintilla::paintEvent(e);
     m_caretShown = CaretRect();
     if (!m_caretOn || !hasFocus() || !m_caretShown.isValid()) return;
     QPainter p(viewport());
@@ -367,23 +395,10 @@ void TSynEdit::paintEvent(QPaintEvent* e)
     p.fillRect(m_caretShown, Qt::white);
 }
 
-void TSynEdit::focusInEvent(QFocusEvent* e)
+void TSynEdit::handleFocus(bool in)
 {
-    QsciScintilla::focusInEvent(e);
     restartCaret();
-}
-
-void TSynEdit::focusOutEvent(QFocusEvent* e)
-{
-    QsciScintilla::focusOutEvent(e);
-    restartCaret();
-    if (m_scrollHint) m_scrollHint->hide();
-}
-
-void TSynEdit::resizeEvent(QResizeEvent* e)
-{
-    QsciScintilla::resizeEvent(e);
-    updateGutterGeometry();
+    if (!in && m_scrollHint) m_scrollHint->hide();
 }
 
 // --- scroll hint ---

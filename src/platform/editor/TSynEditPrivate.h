@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the files of the editor control's view: the pieces several of them use.
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
+// Shared by the files of the editor control: the Scintilla view and the pieces several of
+// them use. Only src/platform/editor includes it.
+#include <Scintilla.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/editor/ScintillaView.h"
 #include "platform/editor/TSynEdit.h"
 
 namespace platform::detail {
 
-using Sci = QsciScintillaBase;
 inline constexpr int kLineModeMarker = 24;
 inline constexpr int kGutterLeftOffset = 16, kGutterRightOffset = 2;
 
@@ -37,6 +37,15 @@ inline long muldiv(long a, long b, long c)  // a * b / c rounded half away from 
 inline bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// Lets assistive technologies see every editor view (once per program).
+void installAccessibility();
+
+// Scintilla's colour value, 0x00BBGGRR.
+inline long bgr(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 }  // namespace platform::detail

@@ -74,7 +74,7 @@ void TSynEdit::selectWholeLines()
 void TSynEdit::copy()
 {
     if (m_selectionMode == smNormal) {
-        QsciScintilla::copy();
+        SendScintilla(SCI_COPY);
         return;
     }
     if (SelAvail()) QApplication::clipboard()->setText(SelText());
@@ -83,10 +83,10 @@ void TSynEdit::copy()
 void TSynEdit::cut()
 {
     if (m_selectionMode == smNormal) {
-        QsciScintilla::cut();
+        SendScintilla(SCI_CUT);
         return;
     }
-    if (isReadOnly() || !SelAvail()) return;
+    if (ReadOnly() || !SelAvail()) return;
     copy();
     SetSelText(QString());
 }
@@ -95,7 +95,7 @@ void TSynEdit::Undo()
 {
     if (SendScintilla(SCI_CANREDO) == 0) m_undone = 0;  // an edit since the last undo
     if (m_undone >= m_maxUndo || SendScintilla(SCI_CANUNDO) == 0) return;
-    undo();
+    SendScintilla(SCI_UNDO);
     applyUndoneSelection();
     ++m_undone;
 }
@@ -103,7 +103,7 @@ void TSynEdit::Undo()
 void TSynEdit::Redo()
 {
     if (SendScintilla(SCI_CANREDO) == 0) return;
-    redo();
+    SendScintilla(SCI_REDO);
     if (m_undone > 0) --m_undone;
 }
 

@@ -6,9 +6,9 @@
 //
 // | option                   | effect                                                        |
 // |--------------------------|---------------------------------------------------------------|
-// | eoAltSetsColumnMode      | ours: Alt+drag and Alt+Shift+keys make a rectangle (through   |
-// |                          | QScintilla's Ctrl+drag); off: Alt adds nothing                |
-// | eoAutoIndent             | Enter copies the line's indentation (QScintilla autoIndent)   |
+// | eoAltSetsColumnMode      | Alt+drag (Scintilla's rectangle modifier) and Alt+Shift+keys  |
+// |                          | (ours) make a rectangle; off: Alt adds nothing                |
+// | eoAutoIndent             | ours: Enter copies the leading blanks of the line before      |
 // | eoAutoSizeMaxScrollWidth | the scroll range grows to the longest line (Scintilla width   |
 // |                          | tracking)                                                     |
 // | eoDisableScrollArrows    | ours: a scroll bar with nothing to scroll is disabled         |
@@ -54,6 +54,8 @@
 // four shapes are painted over the text.
 // ---------------------------------------------------------------------------------------
 
+#include <QAccessible>
+
 #include "platform/editor/TSynEditPrivate.h"
 
 namespace platform {
@@ -64,9 +66,9 @@ using namespace detail;
 void TSynEdit::initView()
 {
     m_gutter = new TSynGutter(this);
-    for (unsigned long margin = 0; margin < 5; ++margin) SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    for (int margin = 0; margin < 5; ++margin) SendScintilla(SCI_SETMARGINWIDTHN, margin, 0);
     SendScintilla(SCI_SETCARETSTYLE, CARETSTYLE_INVISIBLE);
-    SendScintilla(SCI_SETCARETLINEVISIBLEALWAYS, 1UL);
+    SendScintilla(SCI_SETCARETLINEVISIBLEALWAYS, 1);
     SendScintilla(SCI_MARKERDEFINE, kLineModeMarker, SC_MARK_BACKGROUND);
 
     m_caretTimer = new QTimer(this);
@@ -74,9 +76,11 @@ void TSynEdit::initView()
         m_caretOn = !m_caretOn;
         viewport()->update(m_caretShown.isValid() ? m_caretShown : CaretRect());
     });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::onUpdateUi);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type) { onModified(position, type); });
+    connect(m_view, &ScintillaEditBase::updateUi, this, [this](Scintilla::Update u) { onUpdateUi(int(u)); });
+    connect(m_view, &ScintillaEditBase::modified, this,
+            [this](Scintilla::ModificationFlags type, Scintilla::Position position, Scintilla::Position,
+                   Scintilla::Position, const QByteArray& text) { onModified(int(type), position, text); });
+    connect(m_view, &ScintillaEditBase::charAdded, this, [this](int ch) { onCharAdded(ch); });
 
     QScrollBar* vsb = verticalScrollBar();
     connect(vsb, &QScrollBar::sliderPressed, this, [this] { showScrollHint(); });
@@ -107,9 +111,9 @@ void TSynEdit::initView()
 void TSynEdit::applyDocumentView()
 {
     // Tab width and tabs-or-spaces belong to Scintilla's document, so a new one needs them.
-    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(m_tabWidth));
-    SendScintilla(SCI_SETINDENT, 0UL);
-    SendScintilla(SCI_SETUSETABS, HasOption(eoTabsToSpaces) ? 0UL : 1UL);
+    SendScintilla(SCI_SETTABWIDTH, std::uintptr_t(m_tabWidth));
+    SendScintilla(SCI_SETINDENT, 0);
+    SendScintilla(SCI_SETUSETABS, HasOption(eoTabsToSpaces) ? 0 : 1);
     m_undone = 0;
     m_editedLines.clear();
     m_markFirst = m_markLast = -1;
@@ -119,14 +123,17 @@ void TSynEdit::applyDocumentView()
 void TSynEdit::SetOptions(TSynEditorOptions options)
 {
     m_options = options & ((TSynEditorOptions(1) << 27) - 1);
-    setAutoIndent(HasOption(eoAutoIndent));
-    SendScintilla(SCI_SETENDATLASTLINE, HasOption(eoScrollPastEof) ? 0UL : 1UL);
+    SendScintilla(SCI_SETENDATLASTLINE, HasOption(eoScrollPastEof) ? 0 : 1);
     SendScintilla(SCI_SETVIEWWS, HasOption(eoShowSpecialChars) ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE);
-    SendScintilla(SCI_SETVIEWEOL, HasOption(eoShowSpecialChars) ? 1UL : 0UL);
-    SendScintilla(SCI_SETUSETABS, HasOption(eoTabsToSpaces) ? 0UL : 1UL);
+    SendScintilla(SCI_SETVIEWEOL, HasOption(eoShowSpecialChars) ? 1 : 0);
+    SendScintilla(SCI_SETUSETABS, HasOption(eoTabsToSpaces) ? 0 : 1);
     applyVirtualSpace();
     applyScrollWidth();
     applyScrollBars();
+    // Scintilla's widget makes a rectangle while its modifier is held: Alt, or with the
+    // option off a key no desktop leaves to a program's mouse (Super).
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER,
+                  HasOption(eoAltSetsColumnMode) ? SCMOD_ALT : SCMOD_SUPER);
     if (HasOption(eoNoSelection) && SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
         SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETCURRENTPOS));
     restartCaret();
@@ -147,8 +154,8 @@ void TSynEdit::applyScrollBars()
 {
     const Qt::ScrollBarPolicy policy =
         HasOption(eoHideShowScrollbars) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    setVerticalScrollBarPolicy(policy);
-    setHorizontalScrollBarPolicy(policy);
+    m_view->setVerticalScrollBarPolicy(policy);
+    m_view->setHorizontalScrollBarPolicy(policy);
     for (QScrollBar* sb : {verticalScrollBar(), horizontalScrollBar()})
         sb->setEnabled(!HasOption(eoDisableScrollArrows) || sb->maximum() > sb->minimum());
 }
@@ -161,18 +168,26 @@ int TSynEdit::charWidth() const
 void TSynEdit::applyScrollWidth()
 {
     const qint64 pixels = qint64(std::max(m_maxScrollWidth, 1)) * charWidth();
-    SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(std::min<qint64>(pixels, 1 << 24)));
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, HasOption(eoAutoSizeMaxScrollWidth) ? 1UL : 0UL);
+    SendScintilla(SCI_SETSCROLLWIDTH, std::uintptr_t(std::min<qint64>(pixels, 1 << 24)));
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, HasOption(eoAutoSizeMaxScrollWidth) ? 1 : 0);
 }
 
+// The gutter stands left of the Scintilla view, not in a margin of its viewport: Scintilla's
+// Qt widget takes the viewport's position in its parent for the origin of its text.
 void TSynEdit::updateGutterGeometry()
 {
     if (!m_gutter) return;
-    const int w = m_gutter->RealWidth();
-    if (viewportMargins().left() != w) setViewportMargins(w, 0, 0, 0);
-    const QRect cr = contentsRect();
-    m_gutter->setGeometry(cr.left(), cr.top(), w, viewport()->height());
+    const int w = std::min(m_gutter->RealWidth(), std::max(0, width() - 1));
+    m_gutter->setGeometry(0, 0, w, height());
     m_gutter->QWidget::setVisible(w > 0);
+    const QRect rest(w, 0, width() - w, height());
+    if (m_view->geometry() != rest) m_view->setGeometry(rest);
+}
+
+void TSynEdit::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    updateGutterGeometry();
 }
 
 // --- properties ---
@@ -212,8 +227,8 @@ void TSynEdit::SetExtraLineSpacing(int pixels)
 {
     m_extraLineSpacing = pixels;
     // Half above, half below, so the text stays centred in its taller line.
-    SendScintilla(SCI_SETEXTRAASCENT, static_cast<unsigned long>(pixels / 2));
-    SendScintilla(SCI_SETEXTRADESCENT, static_cast<unsigned long>(pixels - pixels / 2));
+    SendScintilla(SCI_SETEXTRAASCENT, std::uintptr_t(pixels / 2));
+    SendScintilla(SCI_SETEXTRADESCENT, std::uintptr_t(pixels - pixels / 2));
     m_gutter->update();
     restartCaret();
 }
@@ -233,7 +248,7 @@ void TSynEdit::SetRightEdge(int column)
 {
     m_rightEdge = column;
     SendScintilla(SCI_SETEDGEMODE, column > 0 ? EDGE_LINE : EDGE_NONE);
-    SendScintilla(SCI_SETEDGECOLUMN, static_cast<unsigned long>(std::max(column, 0)));
+    SendScintilla(SCI_SETEDGECOLUMN, std::uintptr_t(std::max(column, 0)));
 }
 
 void TSynEdit::SetRightEdgeColor(TColor color)
@@ -256,14 +271,14 @@ void TSynEdit::SetScrollHintFormat(TScrollHintFormat format)
 void TSynEdit::SetTabWidth(int columns)
 {
     m_tabWidth = std::clamp(columns, 1, 256);
-    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(m_tabWidth));
+    SendScintilla(SCI_SETTABWIDTH, std::uintptr_t(m_tabWidth));
     restartCaret();
 }
 
 void TSynEdit::SetWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
-    setWrapMode(wrap ? WrapWord : WrapNone);
+    SendScintilla(SCI_SETWRAPMODE, wrap ? SC_WRAP_WORD : SC_WRAP_NONE);
     m_gutter->update();
 }
 
@@ -325,7 +340,10 @@ void TSynEdit::applyFont()
     SendScintilla(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, (m_font.Style & 4) ? 1L : 0L);
     SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, TextColor());
     SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, BackgroundColor());
-    if (!lexer()) SendScintilla(SCI_STYLECLEARALL);
+    // Scintilla measures ASCII once per style when told the font may be fixed-pitch, and
+    // then lays out long lines without asking Qt for every run of text.
+    SendScintilla(SCI_STYLESETCHECKMONOSPACED, STYLE_DEFAULT, 1);
+    SendScintilla(SCI_STYLECLEARALL);
     applyColors();
     applyScrollWidth();
     updateGutterGeometry();
@@ -339,14 +357,14 @@ void TSynEdit::applyColors()
     const QPalette& pal = palette();
     const QColor active = ResolveColor(m_activeLineColor, pal);
     const bool lineBlock = m_selectionMode == smLine && SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
-    SendScintilla(SCI_SETCARETLINEVISIBLE, active.isValid() && !lineBlock ? 1UL : 0UL);
+    SendScintilla(SCI_SETCARETLINEVISIBLE, active.isValid() && !lineBlock ? 1 : 0);
     if (active.isValid()) SendScintilla(SCI_SETCARETLINEBACK, active);
     const QColor back = ResolveColor(m_selBack, pal), fore = ResolveColor(m_selFore, pal);
-    SendScintilla(SCI_SETSELBACK, back.isValid() ? 1UL : 0UL,
+    SendScintilla(SCI_SETSELBACK, back.isValid() ? 1 : 0,
                   back.isValid() ? back : pal.color(QPalette::Highlight));
     // Whole lines keep their text colours: the part Scintilla selects must look the same.
     const bool useFore = fore.isValid() && m_selectionMode != smLine;
-    SendScintilla(SCI_SETSELFORE, useFore ? 1UL : 0UL,
+    SendScintilla(SCI_SETSELFORE, useFore ? 1 : 0,
                   fore.isValid() ? fore : pal.color(QPalette::HighlightedText));
     SendScintilla(SCI_MARKERSETBACK, kLineModeMarker, back.isValid() ? back : pal.color(QPalette::Highlight));
     const QColor edge = ResolveColor(m_rightEdgeColor, pal);
@@ -356,24 +374,41 @@ void TSynEdit::applyColors()
 
 void TSynEdit::changeEvent(QEvent* e)
 {
-    QsciScintilla::changeEvent(e);
+    QWidget::changeEvent(e);
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) applyFont();
-    // QScintilla puts the palette's selection colours back when the window (de)activates.
+    // Selection colours follow the window's active or inactive colour group.
     else if (e->type() == QEvent::ActivationChange || e->type() == QEvent::EnabledChange)
         applyColors();
 }
 
 // --- notifications ---
 
-void TSynEdit::onModified(int position, int type)
+void TSynEdit::onModified(int type, long position, const QByteArray& text)
 {
-    if (m_trimming || !(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) || !(type & SC_PERFORMED_USER))
-        return;
-    if (!m_userInput) return;
+    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    forgetUnitsFrom(position);
+    if (QAccessible::isActive()) accessibleTextChanged(type & SC_MOD_INSERTTEXT, position, text);
+    if (m_trimming || !(type & SC_PERFORMED_USER) || !m_userInput) return;
     m_typed = true;
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, std::uintptr_t(position));
     if (std::find(m_editedLines.begin(), m_editedLines.end(), line) == m_editedLines.end())
         m_editedLines.push_back(line);
+}
+
+// Enter with eoAutoIndent: the new line starts with the indentation of the one before it.
+void TSynEdit::onCharAdded(int ch)
+{
+    if (!HasOption(eoAutoIndent) || (ch != '\n' && ch != '\r')) return;
+    const long pos = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
+    if (line == 0 || pos != SendScintilla(SCI_POSITIONFROMLINE, line)) return;  // CR of a CR LF
+    const long prevStart = SendScintilla(SCI_POSITIONFROMLINE, line - 1);
+    const long indentEnd = SendScintilla(SCI_GETLINEINDENTPOSITION, line - 1);
+    if (indentEnd <= prevStart) return;
+    const std::string indent(
+        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, prevStart, indentEnd - prevStart)),
+        std::size_t(indentEnd - prevStart));
+    SendScintilla(SCI_REPLACESEL, 0, indent.c_str());
 }
 
 void TSynEdit::onUpdateUi(int updated)
@@ -385,6 +420,7 @@ void TSynEdit::onUpdateUi(int updated)
                  SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
             SetSelectionMode(smColumn);  // a stream selection made by a command becomes a block
         restartCaret();
+        if (QAccessible::isActive()) accessibleCaretMoved();
     }
     if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
         viewport()->update();  // the caret moved with the text
@@ -430,7 +466,7 @@ void TSynEdit::trimEditedLines()
             keep.push_back(line);
             continue;
         }
-        if (line >= lines || !HasOption(eoTrimTrailingSpaces) || isReadOnly()) continue;
+        if (line >= lines || !HasOption(eoTrimTrailingSpaces) || ReadOnly()) continue;
         const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
         const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
         long p = end;

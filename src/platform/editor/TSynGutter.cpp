@@ -219,14 +219,15 @@ void TSynGutter::paintEvent(QPaintEvent*)
         const TColor textColor = m_useFontStyle ? m_font.Color : m_edit->m_font.Color;
         const QColor pen = ResolveColor(textColor, pal);
         p.setPen(pen.isValid() ? pen : pal.color(QPalette::Text));
-        const long first = m_edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-        const int lh = std::max(1, int(m_edit->SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL)));
-        const long lines = m_edit->SendScintilla(Sci::SCI_GETLINECOUNT);
+        const long first = m_edit->SendScintilla(SCI_GETFIRSTVISIBLELINE);
+        const int lh = std::max(1, int(m_edit->SendScintilla(SCI_TEXTHEIGHT, 0)));
+        const long lines = m_edit->SendScintilla(SCI_GETLINECOUNT);
         const int count = std::max(1, m_edit->LinesCount());
-        for (long v = first, y = 0; y < h; ++v, y += lh) {
-            const long doc = m_edit->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, v);
+        const int shown = m_edit->viewport()->height();  // not beside the horizontal scroll bar
+        for (long v = first, y = 0; y < shown; ++v, y += lh) {
+            const long doc = m_edit->SendScintilla(SCI_DOCLINEFROMVISIBLE, v);
             if (doc >= lines) break;
-            if (m_edit->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, doc) != v) continue;  // a wrapped row
+            if (m_edit->SendScintilla(SCI_VISIBLEFROMDOCLINE, doc) != v) continue;  // a wrapped row
             p.drawText(QRect(0, int(y), w - kGutterRightOffset - 2, lh), Qt::AlignRight | Qt::AlignVCenter,
                        FormatLineNumber(int(doc) + 1, count));
         }
@@ -246,11 +247,10 @@ void TSynGutter::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
     const long line = m_edit->SendScintilla(
-        Sci::SCI_LINEFROMPOSITION,
-        m_edit->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, long(e->position().y())));
+        SCI_LINEFROMPOSITION, m_edit->SendScintilla(SCI_POSITIONFROMPOINT, 0, long(e->position().y())));
     m_dragAnchorLine = int(line);
-    m_edit->SendScintilla(Sci::SCI_SETSEL, m_edit->SendScintilla(Sci::SCI_POSITIONFROMLINE, line),
-                          m_edit->SendScintilla(Sci::SCI_POSITIONFROMLINE, line + 1));
+    m_edit->SendScintilla(SCI_SETSEL, m_edit->SendScintilla(SCI_POSITIONFROMLINE, line),
+                          m_edit->SendScintilla(SCI_POSITIONFROMLINE, line + 1));
     m_edit->setFocus(Qt::MouseFocusReason);
 }
 
@@ -258,13 +258,12 @@ void TSynGutter::mouseMoveEvent(QMouseEvent* e)
 {
     if (!(e->buttons() & Qt::LeftButton) || m_dragAnchorLine < 0) return;
     const long line = m_edit->SendScintilla(
-        Sci::SCI_LINEFROMPOSITION,
-        m_edit->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, long(e->position().y())));
-    auto start = [this](long l) { return m_edit->SendScintilla(Sci::SCI_POSITIONFROMLINE, l); };
+        SCI_LINEFROMPOSITION, m_edit->SendScintilla(SCI_POSITIONFROMPOINT, 0, long(e->position().y())));
+    auto start = [this](long l) { return m_edit->SendScintilla(SCI_POSITIONFROMLINE, l); };
     if (line >= m_dragAnchorLine)
-        m_edit->SendScintilla(Sci::SCI_SETSEL, start(m_dragAnchorLine), start(line + 1));
+        m_edit->SendScintilla(SCI_SETSEL, start(m_dragAnchorLine), start(line + 1));
     else
-        m_edit->SendScintilla(Sci::SCI_SETSEL, start(m_dragAnchorLine + 1), start(line));
+        m_edit->SendScintilla(SCI_SETSEL, start(m_dragAnchorLine + 1), start(line));
 }
 
 }  // namespace platform
