@@ -78,7 +78,14 @@ TSynEdit::TSynEdit(QWidget* parent) : QWidget(parent), m_view(new ScintillaView(
     initView();
 }
 
-TSynEdit::~TSynEdit() = default;
+TSynEdit::~TSynEdit()
+{
+    // The view goes while this object is whole: its last signals must not reach a half-
+    // destroyed control (QWidget deletes children after the members are gone).
+    disconnect(m_view, nullptr, this, nullptr);
+    delete m_view;
+    m_view = nullptr;
+}
 
 std::intptr_t TSynEdit::sendRaw(unsigned msg, std::uintptr_t w, std::intptr_t l) const
 {
