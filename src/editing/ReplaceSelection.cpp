@@ -10,6 +10,12 @@ void replaceSelectionWithCaretRule(platform::TSynEdit& editor, const QString& te
     applyCaretRule(editor, editor.ReplaceSelection(text));
 }
 
+void replaceSelectionWithCaretRule(platform::TSynEdit& editor, const QByteArray& bytes)
+{
+    if (editor.ReadOnly()) return;
+    applyCaretRule(editor, editor.ReplaceSelectionBytes(bytes));
+}
+
 void applyCaretRule(platform::TSynEdit& editor, platform::BufferCoord begin)
 {
     if (settings::current().pasteaftercaret) editor.SetCaretXY(begin);

@@ -8,6 +8,8 @@
 namespace editing {
 
 void replaceSelectionWithCaretRule(platform::TSynEdit& editor, const QString& text);
+// The same for text taken from the document itself, as its bytes.
+void replaceSelectionWithCaretRule(platform::TSynEdit& editor, const QByteArray& bytes);
 
 // The caret rule alone, for a command that has written its text starting at `begin`.
 void applyCaretRule(platform::TSynEdit& editor, platform::BufferCoord begin);

@@ -67,16 +67,17 @@ void TextCommands::convertSelection(CaseChange change)
 {
     platform::TSynEdit& e = editor();
     const SelectionState before = e.Selection();
-    std::vector<std::pair<TextSpan, QString>> changes;
+    std::vector<std::pair<TextSpan, QByteArray>> changes;
     for (const TextSpan& span : e.SelectedSpans()) {
-        const QString old = e.TextRange(span);
-        QString converted = editing::changeCase(old, change);
-        if (converted != old) changes.emplace_back(span, std::move(converted));
+        const std::string_view old = e.RangeView(span);
+        QByteArray converted = editing::changeCase(QByteArrayView(old), change);
+        if (QByteArrayView(converted) != QByteArrayView(old))
+            changes.emplace_back(span, std::move(converted));
     }
     if (changes.empty()) return;  // nothing to change leaves the document unmodified
     e.BeginUndoStep();
     e.RestoreOnUndo(before);
-    for (const auto& [span, text] : changes) e.ReplaceRange(span, text);
+    for (const auto& [span, bytes] : changes) e.ReplaceRangeBytes(span, bytes);
     e.EndUndoStep();
     e.SetSelection(before);
 }
@@ -96,11 +97,12 @@ void TextCommands::convertAtCaret(CaseChange change)
     const int units =
         line[at].isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate() ? 2 : 1;
     const TextSpan span{caret, {caret.Char + units, caret.Line}};
-    const QString converted = editing::changeCase(QStringView(line).mid(at, units), change);
-    if (converted != QStringView(line).mid(at, units)) {
+    const std::string_view old = e.RangeView(span);
+    const QByteArray converted = editing::changeCase(QByteArrayView(old), change);
+    if (QByteArrayView(converted) != QByteArrayView(old)) {
         e.BeginUndoStep();
         e.RestoreOnUndo(e.Selection());
-        e.ReplaceRange(span, converted);
+        e.ReplaceRangeBytes(span, converted);
         e.EndUndoStep();
     }
     e.SetCaretXY(span.end);
@@ -126,11 +128,11 @@ void TextCommands::titleCase()
                                     caret.Char - 1 + before.caretVirtual, wordCharacters());
     if (word) {
         const TextSpan span{{word->begin + 1, word->line + 1}, {word->end + 1, word->line + 1}};
-        const QString old = e.TextRange(span);
-        const QString changed = capitalised(old);
-        if (changed != old) {
+        const std::string_view old = e.RangeView(span);
+        const QByteArray changed = capitalised(QByteArrayView(old));
+        if (QByteArrayView(changed) != QByteArrayView(old)) {
             e.BeginUndoStep();
-            e.ReplaceRange(span, changed);
+            e.ReplaceRangeBytes(span, changed);
             e.EndUndoStep();
         }
     }
@@ -141,7 +143,7 @@ void TextCommands::sentenceCase()
 {
     platform::TSynEdit& e = editor();
     if (!e.SelAvail()) return;
-    e.ReplaceSelection(capitalised(e.SelText()));
+    e.ReplaceSelectionBytes(capitalised(QByteArrayView(e.SelectedBytes())));
 }
 
 void TextCommands::indent()
@@ -209,7 +211,7 @@ void TextCommands::duplicateSelection()
 {
     platform::TSynEdit& e = editor();
     if (!e.SelAvail()) return;
-    const QString text = e.SelText();
+    const QByteArray text = e.SelectedBytes();
     replaceSelectionWithCaretRule(e, text + text);
 }
 
@@ -220,19 +222,20 @@ void TextCommands::encloseSelection()
     EncloseDialog dialog(&m_window.window());
     m_window.translator().translateDialog(dialog);
     if (m_window.prompter().execDialog(dialog) != QDialog::Accepted) return;
-    replaceSelectionWithCaretRule(e, dialog.beforeEdit().text() + e.SelText() + dialog.afterEdit().text());
+    replaceSelectionWithCaretRule(
+        e, dialog.beforeEdit().text().toUtf8() + e.SelectedBytes() + dialog.afterEdit().text().toUtf8());
 }
 
 void TextCommands::quoteSelection()
 {
     platform::TSynEdit& e = editor();
-    if (e.SelAvail()) replaceSelectionWithCaretRule(e, quoted(e.SelText()));
+    if (e.SelAvail()) replaceSelectionWithCaretRule(e, quoted(QByteArrayView(e.SelectedBytes())));
 }
 
 void TextCommands::dequoteSelection()
 {
     platform::TSynEdit& e = editor();
-    if (e.SelAvail()) replaceSelectionWithCaretRule(e, dequoted(e.SelText()));
+    if (e.SelAvail()) replaceSelectionWithCaretRule(e, dequoted(QByteArrayView(e.SelectedBytes())));
 }
 
 }  // namespace editing

@@ -32,7 +32,21 @@ TEST(CaseConversion, Table)
         {"line breaks stay", CaseChange::Upper, u"a\r\nb\n"_qs, u"A\r\nB\n"_qs},
         {"empty text", CaseChange::Invert, QString(), QString()},
     };
-    for (const Case& c : cases) EXPECT_EQ(editing::changeCase(c.in, c.change), c.out) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(editing::changeCase(c.in, c.change), c.out) << c.name;
+        if (!c.in.contains(QChar(0xD801))) {  // a lone surrogate has no UTF-8 form
+            EXPECT_EQ(editing::changeCase(QByteArrayView(c.in.toUtf8()), c.change), c.out.toUtf8()) << c.name;
+        }
+    }
+}
+
+TEST(CaseConversion, Utf8KeepsBytesThatAreNoUtf8)
+{
+    // "été" in Latin-1, a stray continuation byte, a truncated sequence at the end.
+    const QByteArray latin1("\xE9t\xE9 \x80x \xC3", 9);
+    EXPECT_EQ(editing::changeCase(QByteArrayView(latin1), CaseChange::Upper),
+              QByteArray("\xE9T\xE9 \x80X \xC3", 9));
+    EXPECT_EQ(editing::capitalised(QByteArrayView("\xE9T\xE9")), QByteArray("\xE9t\xE9"));
 }
 
 TEST(CaseConversion, NoCodeUnitChangesLength)
@@ -41,7 +55,13 @@ TEST(CaseConversion, NoCodeUnitChangesLength)
         QString all;
         for (char32_t c = 0; c <= 0xFFFF; ++c) all += QChar(char16_t(c));
         for (char32_t c = 0x10000; c <= 0x10FFFF; c += 7) all += QString::fromUcs4(&c, 1);
-        ASSERT_EQ(editing::changeCase(all, change).size(), all.size()) << int(change);
+        const QString converted = editing::changeCase(all, change);
+        ASSERT_EQ(converted.size(), all.size()) << int(change);
+        QString valid = all;  // lone surrogates have no UTF-8 form
+        valid.removeIf([](QChar c) { return c.isSurrogate(); });
+        ASSERT_EQ(editing::changeCase(QByteArrayView(valid.toUtf8()), change),
+                  editing::changeCase(valid, change).toUtf8())
+            << int(change);
     }
 }
 
@@ -58,7 +78,10 @@ TEST(CaseConversion, Capitalised)
         {"a first character of two code units", u"\U00010428\U00010400"_qs, u"\U00010400\U00010428"_qs},
         {"empty text", QString(), QString()},
     };
-    for (const Case& c : cases) EXPECT_EQ(editing::capitalised(c.in), c.out) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(editing::capitalised(c.in), c.out) << c.name;
+        EXPECT_EQ(editing::capitalised(QByteArrayView(c.in.toUtf8())), c.out.toUtf8()) << c.name;
+    }
 }
 
 }  // namespace

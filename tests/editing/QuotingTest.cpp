@@ -16,7 +16,10 @@ TEST(Quoting, Quote)
         {"a lone quote", u"'"_qs, u"''''"_qs},
         {"empty text", QString(), u"''"_qs},
     };
-    for (const Case& c : cases) EXPECT_EQ(editing::quoted(c.in), c.out) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(editing::quoted(c.in), c.out) << c.name;
+        EXPECT_EQ(editing::quoted(QByteArrayView(c.in.toUtf8())), c.out.toUtf8()) << c.name;
+    }
 }
 
 TEST(Quoting, Dequote)
@@ -38,7 +41,10 @@ TEST(Quoting, Dequote)
         {"line breaks inside stay", u"'a\r\nb'"_qs, u"a\r\nb"_qs},
         {"empty text", QString(), QString()},
     };
-    for (const Case& c : cases) EXPECT_EQ(editing::dequoted(c.in), c.out) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(editing::dequoted(c.in), c.out) << c.name;
+        EXPECT_EQ(editing::dequoted(QByteArrayView(c.in.toUtf8())), c.out.toUtf8()) << c.name;
+    }
 }
 
 TEST(Quoting, DequoteUndoesQuote)

@@ -250,5 +250,19 @@ TEST_F(Block, EncloseDialogEnablesOkWhileEitherBoxHasText)
     EXPECT_FALSE(dialog.okButton().isEnabled());
 }
 
+// A file read in another encoding than UTF-8 keeps its bytes through the commands.
+TEST_F(Convert, BytesThatAreNoUtf8SurviveConversionAndQuoting)
+{
+    auto loader = edit().BeginLoad(16, false);
+    loader->addData("\xE9t\xE9 caf\xC3\xA9", 9);
+    loader->commit();
+    edit().SelectAll();
+    window.trigger(QStringLiteral("N60"));
+    EXPECT_EQ(std::string(edit().TextView()), "\xE9T\xE9 CAF\xC3\x89");
+    edit().SelectAll();
+    window.trigger(QStringLiteral("N71"));
+    EXPECT_EQ(std::string(edit().TextView()), "'\xE9T\xE9 CAF\xC3\x89'");
+}
+
 }  // namespace
 }  // namespace edittest

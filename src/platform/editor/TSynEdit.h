@@ -11,6 +11,7 @@
 // Positions handed out are 1-based (line, char), char counted in UTF-16 code units.
 // Document bytes move only through raw Scintilla calls with explicit lengths, so NUL bytes
 // and invalid UTF-8 come back as they went in.
+#include <QByteArrayView>
 #include <QFont>
 #include <QKeySequence>
 #include <QPalette>
@@ -204,6 +205,7 @@ public:
     void SelectAll();
 
     // --- what the editing commands build on (TSynEditCommands.cpp) ---
+    // Text goes in and out as the document holds it: UTF-8, bytes that are no UTF-8 kept.
     // None of the changing ones touches a read-only document.
     SelectionState Selection() const;
     void SetSelection(const SelectionState& selection);
@@ -211,13 +213,19 @@ public:
     // their last break in smLine, one a row in smColumn (the part of its line inside the
     // block, virtual space left out). Empty without a selection.
     std::vector<TextSpan> SelectedSpans() const;
-    QString TextRange(const TextSpan& span) const;
+    // SelText() as the document's bytes, with the document's own line breaks.
+    QByteArray SelectedBytes() const;
+    // Valid until the text next changes.
+    std::string_view RangeView(const TextSpan& span) const;
     void ReplaceRange(const TextSpan& span, const QString& text);
+    void ReplaceRangeBytes(const TextSpan& span, QByteArrayView bytes);
     // Deletes the selection and puts the text in its place (at the caret without one),
     // in smColumn each line of the text as one row of a block at the old block's top-left
     // corner, otherwise as running text. One undo step; the caret ends behind the new text
-    // and nothing is selected. Returns where the new text begins.
+    // and nothing is selected. Returns where the new text begins. A text's line breaks
+    // become the document's; bytes go in as they are.
     BufferCoord ReplaceSelection(const QString& text);
+    BufferCoord ReplaceSelectionBytes(const QByteArray& bytes);
     // The same for text pasted in the selection mode it was copied in: smLine text goes in
     // as whole lines in front of the caret's line.
     BufferCoord PasteText(const QString& text, TSynSelectionMode mode);
@@ -440,13 +448,14 @@ private:
         long pos = 0, virtualSpace = 0;
     };
     enum class InsertAs { Running, WholeLines, Rows };
-    BufferCoord replaceSelectionAs(const QString& text, InsertAs as);
+    BufferCoord replaceSelectionAs(const QByteArray& bytes, InsertAs as);
     Spot deleteSelection();
-    long insertRunning(Spot at, const QByteArray& bytes);
     long insertWholeLines(Spot at, QByteArray bytes);
-    long insertRows(Spot at, const QString& text);
-    long replaceBytes(long start, long end, const QByteArray& bytes);
+    long insertRows(Spot at, const QByteArray& bytes);
+    long replaceBytes(long start, long end, QByteArrayView bytes);
+    long replaceChangedBytes(long start, long end, QByteArrayView bytes);
     QByteArray documentBytes(const QString& text) const;
+    QByteArray lineBreak() const;
     void applyUndoneSelection();
     QObject* m_undoSelections = nullptr;
     void startBlockAtPoint(QPoint at);

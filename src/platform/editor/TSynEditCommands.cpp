@@ -2,7 +2,7 @@
 // selection in the three selection modes, the Delete key, and undo steps that remember the
 // selection they started from.
 #include <QHash>
-#include <QRegularExpression>
+#include <cstring>
 #include <optional>
 
 #include "platform/editor/TSynEditPrivate.h"
@@ -97,23 +97,64 @@ std::vector<TextSpan> TSynEdit::SelectedSpans() const
     return rows;
 }
 
-QString TSynEdit::TextRange(const TextSpan& span) const
+QByteArray TSynEdit::SelectedBytes() const
+{
+    if (!SelAvail()) return {};
+    long start = SendScintilla(SCI_GETSELECTIONSTART), end = SendScintilla(SCI_GETSELECTIONEND);
+    if (m_selectionMode == smColumn) {
+        const ColumnBlock b = columnBlock();
+        const bool pad = !HasOption(eoTrimTrailingSpaces);
+        QByteArray text;
+        for (long line = b.firstLine; line <= b.lastLine; ++line) {
+            const long posL = SendScintilla(SCI_FINDCOLUMN, line, b.left);
+            const long posR = SendScintilla(SCI_FINDCOLUMN, line, b.right);
+            if (line > b.firstLine) text += lineBreak();
+            if (posR > posL)
+                text.append(
+                    reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL)),
+                    posR - posL);
+            const long colR = SendScintilla(SCI_GETCOLUMN, posR);
+            if (pad && colR < b.right) text += QByteArray(int(b.right - std::max(colR, b.left)), ' ');
+        }
+        return text;
+    }
+    if (m_selectionMode == smLine) {
+        const long last = SendScintilla(SCI_LINEFROMPOSITION, end);
+        start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, start));
+        end = last + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
+                                                         : SendScintilla(SCI_GETLENGTH);
+    }
+    return QByteArray(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
+                      end - start);
+}
+
+std::string_view TSynEdit::RangeView(const TextSpan& span) const
 {
     const long start = positionOf(span.begin), end = positionOf(span.end);
     if (end <= start) return {};
-    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(p, end - start);
+    return {reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
+            size_t(end - start)};
 }
 
 void TSynEdit::ReplaceRange(const TextSpan& span, const QString& text)
 {
+    ReplaceRangeBytes(span, documentBytes(text));
+}
+
+void TSynEdit::ReplaceRangeBytes(const TextSpan& span, QByteArrayView bytes)
+{
     if (ReadOnly()) return;
-    replaceBytes(positionOf(span.begin), positionOf(span.end), documentBytes(text));
+    replaceChangedBytes(positionOf(span.begin), positionOf(span.end), bytes);
 }
 
 BufferCoord TSynEdit::ReplaceSelection(const QString& text)
 {
-    return replaceSelectionAs(text, m_selectionMode == smColumn ? InsertAs::Rows : InsertAs::Running);
+    return ReplaceSelectionBytes(documentBytes(text));
+}
+
+BufferCoord TSynEdit::ReplaceSelectionBytes(const QByteArray& bytes)
+{
+    return replaceSelectionAs(bytes, m_selectionMode == smColumn ? InsertAs::Rows : InsertAs::Running);
 }
 
 BufferCoord TSynEdit::PasteText(const QString& text, TSynSelectionMode mode)
@@ -121,27 +162,32 @@ BufferCoord TSynEdit::PasteText(const QString& text, TSynSelectionMode mode)
     const InsertAs as = mode == smColumn ? InsertAs::Rows
                         : mode == smLine ? InsertAs::WholeLines
                                          : InsertAs::Running;
-    return replaceSelectionAs(text, as);
+    return replaceSelectionAs(documentBytes(text), as);
 }
 
-BufferCoord TSynEdit::replaceSelectionAs(const QString& text, InsertAs as)
+BufferCoord TSynEdit::replaceSelectionAs(const QByteArray& bytes, InsertAs as)
 {
     if (ReadOnly()) return CaretXY();
+    long begin = 0, end = 0;
     BeginUndoStep();
-    const Spot at = deleteSelection();
-    long begin = at.pos, end = at.pos;
-    if (!text.isEmpty()) {
+    if (as == InsertAs::Running && m_selectionMode == smNormal && SelAvail()) {
+        // Running text over running text: only what differs is rewritten, so duplicating
+        // or converting a huge selection does not copy all of it through the undo history.
+        begin = SendScintilla(SCI_GETSELECTIONSTART);
+        end = replaceChangedBytes(begin, SendScintilla(SCI_GETSELECTIONEND), bytes);
+    } else {
+        const Spot at = deleteSelection();
         switch (as) {
             case InsertAs::Running:
                 begin = at.pos + at.virtualSpace;
-                end = insertRunning(at, documentBytes(text));
+                end = replaceBytes(at.pos, at.pos, QByteArray(int(at.virtualSpace), ' ') + bytes);
                 break;
             case InsertAs::WholeLines:
                 begin = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, at.pos));
-                end = insertWholeLines(at, documentBytes(text));
+                end = bytes.isEmpty() ? begin : insertWholeLines(at, bytes);
                 break;
             case InsertAs::Rows:
-                end = insertRows(at, text);
+                end = bytes.isEmpty() ? at.pos : insertRows(at, bytes);
                 begin = SendScintilla(SCI_FINDCOLUMN, SendScintilla(SCI_LINEFROMPOSITION, at.pos),
                                       SendScintilla(SCI_GETCOLUMN, at.pos) + at.virtualSpace);
                 break;
@@ -172,80 +218,104 @@ TSynEdit::Spot TSynEdit::deleteSelection()
         return {pos, std::max(0L, b.left - long(SendScintilla(SCI_GETCOLUMN, pos)))};
     }
     long start = SendScintilla(SCI_GETSELECTIONSTART), end = SendScintilla(SCI_GETSELECTIONEND);
+    long startVirtual = 0;
     if (m_selectionMode == smLine) {
         const long last = SendScintilla(SCI_LINEFROMPOSITION, end);
         start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, start));
         end = last + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
                                                          : SendScintilla(SCI_GETLENGTH);
+    } else {
+        const bool caretFirst =
+            SendScintilla(SCI_GETSELECTIONNCARET, main) < SendScintilla(SCI_GETSELECTIONNANCHOR, main);
+        startVirtual = SendScintilla(
+            caretFirst ? SCI_GETSELECTIONNCARETVIRTUALSPACE : SCI_GETSELECTIONNANCHORVIRTUALSPACE, main);
     }
-    const bool caretFirst =
-        SendScintilla(SCI_GETSELECTIONNCARET, main) < SendScintilla(SCI_GETSELECTIONNANCHOR, main);
-    const long startVirtual =
-        m_selectionMode == smNormal
-            ? SendScintilla(
-                  caretFirst ? SCI_GETSELECTIONNCARETVIRTUALSPACE : SCI_GETSELECTIONNANCHORVIRTUALSPACE, main)
-            : 0;
     replaceBytes(start, end, {});
     return {start, startVirtual};
-}
-
-long TSynEdit::insertRunning(Spot at, const QByteArray& bytes)
-{
-    const QByteArray padded = at.virtualSpace > 0 ? QByteArray(int(at.virtualSpace), ' ') + bytes : bytes;
-    return replaceBytes(at.pos, at.pos, padded);
 }
 
 long TSynEdit::insertWholeLines(Spot at, QByteArray bytes)
 {
     const long start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, at.pos));
     // Lines copied at the end of the text come without a last break; they still go in whole.
-    if (!isBreak(bytes.back()) && start < SendScintilla(SCI_GETLENGTH))
-        bytes += documentBytes(QStringLiteral("\n"));
+    if (!isBreak(bytes.back()) && start < SendScintilla(SCI_GETLENGTH)) bytes += lineBreak();
     return replaceBytes(start, start, bytes);
 }
 
-long TSynEdit::insertRows(Spot at, const QString& text)
+long TSynEdit::insertRows(Spot at, const QByteArray& bytes)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    const QStringList rows = text.split(breaks);
     const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, at.pos);
     const long column = SendScintilla(SCI_GETCOLUMN, at.pos) + at.virtualSpace;
     long end = at.pos;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const long line = firstLine + long(i);
+    long line = firstLine;
+    for (qsizetype from = 0; from <= bytes.size(); ++line) {
+        qsizetype to = from;
+        while (to < bytes.size() && !isBreak(bytes[to])) ++to;
         if (line >= SendScintilla(SCI_GETLINECOUNT)) {
             const long length = SendScintilla(SCI_GETLENGTH);
-            replaceBytes(length, length, documentBytes(QStringLiteral("\n")));
+            replaceBytes(length, length, lineBreak());
         }
         long pos = SendScintilla(SCI_FINDCOLUMN, line, column);
-        const long short_ = column - SendScintilla(SCI_GETCOLUMN, pos);
-        if (short_ > 0 && pos == SendScintilla(SCI_GETLINEENDPOSITION, line))
-            pos = replaceBytes(pos, pos, QByteArray(int(short_), ' '));
-        end = replaceBytes(pos, pos, rows[i].toUtf8());
+        const long missing = column - SendScintilla(SCI_GETCOLUMN, pos);
+        if (missing > 0 && pos == SendScintilla(SCI_GETLINEENDPOSITION, line))
+            pos = replaceBytes(pos, pos, QByteArray(int(missing), ' '));
+        end = replaceBytes(pos, pos, QByteArrayView(bytes).sliced(from, to - from));
+        if (to + 1 < bytes.size() && bytes[to] == '\r' && bytes[to + 1] == '\n') ++to;
+        from = to + 1;
     }
     return end;
 }
 
 // Replaces bytes [start, end) by `bytes`; returns the position behind them.
-long TSynEdit::replaceBytes(long start, long end, const QByteArray& bytes)
+long TSynEdit::replaceBytes(long start, long end, QByteArrayView bytes)
 {
     SendScintilla(SCI_SETTARGETRANGE, start, end);
-    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.isEmpty() ? "" : bytes.data());
     return start + long(bytes.size());
+}
+
+// The same, leaving alone what the old and the new text share at either end (whole
+// characters only).
+long TSynEdit::replaceChangedBytes(long start, long end, QByteArrayView bytes)
+{
+    const qsizetype oldSize = end - start;
+    const char* old = oldSize > 0
+                          ? reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, oldSize))
+                          : nullptr;
+    auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    const qsizetype shortest = std::min(oldSize, bytes.size());
+    qsizetype head = 0;
+    constexpr qsizetype kBlock = 4096;  // whole blocks by memcmp, the last one byte by byte
+    while (head + kBlock <= shortest && memcmp(old + head, bytes.data() + head, kBlock) == 0) head += kBlock;
+    while (head < shortest && old[head] == bytes[head]) ++head;
+    while (head > 0 && ((head < oldSize && continuation(old[head])) ||
+                        (head < bytes.size() && continuation(bytes[head]))))
+        --head;
+    qsizetype tail = 0;
+    while (tail < shortest - head && old[oldSize - 1 - tail] == bytes[bytes.size() - 1 - tail]) ++tail;
+    while (tail > 0 && continuation(old[oldSize - tail])) --tail;
+    if (head == oldSize && head == bytes.size()) return start + long(bytes.size());  // nothing differs
+    replaceBytes(start + long(head), end - long(tail), bytes.sliced(head, bytes.size() - head - tail));
+    return start + long(bytes.size());
+}
+
+QByteArray TSynEdit::lineBreak() const
+{
+    const long mode = SendScintilla(SCI_GETEOLMODE);
+    return mode == SC_EOL_LF ? "\n" : mode == SC_EOL_CR ? "\r" : "\r\n";
 }
 
 // The text as UTF-8 with its line breaks in the document's style.
 QByteArray TSynEdit::documentBytes(const QString& text) const
 {
     QByteArray utf8 = text.toUtf8();
-    const long mode = SendScintilla(SCI_GETEOLMODE);
-    const QByteArray eol = mode == SC_EOL_LF ? "\n" : mode == SC_EOL_CR ? "\r" : "\r\n";
+    const QByteArray eol = lineBreak();
     // Most texts already have the document's breaks: look before building anything.
     bool other = false;
     for (qsizetype i = 0; i < utf8.size() && !other; ++i) {
         if (!isBreak(utf8[i])) continue;
         const qsizetype n = utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n' ? 2 : 1;
-        other = utf8.mid(i, n) != eol;
+        other = QByteArrayView(utf8).sliced(i, n) != QByteArrayView(eol);
         i += n - 1;
     }
     if (!other) return utf8;
