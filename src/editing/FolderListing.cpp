@@ -41,11 +41,14 @@ struct Scan {
         for (const FolderEntry& e : read(path)) {
             if (e.folder) {
                 if (mode != FolderListMode::Files) out.lines << path + e.name + u'/';
+                // Asked before going down, so a deep chain of folders can be stopped too.
+                if (!next()) return;
                 folder(path + e.name);
-            } else if (mode != FolderListMode::Folders) {
-                out.lines << path + e.name;
+                if (out.cancelled) return;
+            } else {
+                if (mode != FolderListMode::Folders) out.lines << path + e.name;
+                if (!next()) return;
             }
-            if (!next()) return;
         }
     }
 };

@@ -46,7 +46,7 @@ TEST(FolderListing, ModesDepthFirstInReadOrder)
          u"/D/"_qs,
          FolderListMode::Folders,
          {u"/D/sub/"_qs, u"/D/sub/deep/"_qs}},
-        {"the root gets no doubled delimiter",
+        {"the root gets no doubled delimiter; a folder that cannot be read is listed, empty",
          u"/"_qs,
          FolderListMode::FoldersAndFiles,
          {u"/etc/"_qs, u"/vmlinuz"_qs}},
@@ -66,7 +66,8 @@ TEST(FolderListing, StopsWhenAsked)
     const auto listing =
         editing::listFolder(u"/D"_qs, FolderListMode::Files, read, [](qint64 seen) { return seen < 2; });
     EXPECT_TRUE(listing.cancelled);
-    EXPECT_EQ(listing.lines, (QStringList{u"/D/a/1"_qs, u"/D/a/2"_qs}));
+    // The folder counts before its contents, so the second entry seen is its first file.
+    EXPECT_EQ(listing.lines, (QStringList{u"/D/a/1"_qs}));
 }
 
 TEST(FolderListing, ListingText)

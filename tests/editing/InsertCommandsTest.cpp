@@ -1,5 +1,11 @@
 // The Insert menu, with the system's answers faked.
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
 #include "EditFixture.h"
+#include "editing/FolderScanProgress.h"
 
 namespace edittest {
 namespace {
@@ -86,6 +92,35 @@ TEST_F(Insert, FolderContentsCancelledOrEmpty)
     window.prompts.folder = u"/E"_qs;  // an empty folder: the selection goes, nothing comes
     window.trigger(QStringLiteral("N179"));
     EXPECT_EQ(window.text(), u"ep"_qs);
+}
+
+// A scan that takes long shows its progress box after a second, and the box's Cancel ends it.
+TEST(FolderScan, ProgressAfterASecondAndCancel)
+{
+    QWidget window;
+    // A tree without end, a folder every few milliseconds; it runs dry after some seconds so
+    // that a Cancel that does not work fails the test instead of hanging it.
+    int reads = 0;
+    const editing::FolderReader endless = [&reads](const QString&) {
+        QThread::msleep(5);
+        return ++reads < 3000 ? std::vector<editing::FolderEntry>{{u"d"_qs, true}}
+                              : std::vector<editing::FolderEntry>{};
+    };
+    bool boxEarly = false;
+    QString label;
+    QTimer::singleShot(600, [&] { boxEarly = window.findChild<QProgressDialog*>() != nullptr; });
+    QTimer::singleShot(1600, [&] {
+        if (auto* box = window.findChild<QProgressDialog*>()) {
+            label = box->labelText();
+            if (auto* cancel = box->findChild<QPushButton*>()) cancel->click();
+        }
+    });
+    const auto listing =
+        editing::scanWithProgress(window, u"/D"_qs, editing::FolderListMode::Folders, endless);
+    EXPECT_FALSE(boxEarly);
+    EXPECT_TRUE(label.startsWith(u"/D\n"_qs)) << label.toStdString();
+    EXPECT_TRUE(listing.cancelled);
+    EXPECT_LT(reads, 3000);
 }
 
 }  // namespace
