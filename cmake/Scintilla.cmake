@@ -6,17 +6,17 @@
 # once into a cache folder outside the source tree.
 set(SCINTILLA_SOURCE_DIR "$ENV{SCINTILLA_SOURCE_DIR}" CACHE PATH
     "Scintilla 5 source tree (holds include/, src/ and qt/ScintillaEditBase/)")
-if(NOT SCINTILLA_SOURCE_DIR OR NOT EXISTS "${SCINTILLA_SOURCE_DIR}/qt/ScintillaEditBase/ScintillaEditBase.cpp")
-  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/scintilla-source.sh
-                  OUTPUT_VARIABLE _scintilla_dir OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE _scintilla_result)
-  if(NOT _scintilla_result EQUAL 0 OR NOT _scintilla_dir)
-    message(FATAL_ERROR "No Scintilla source tree (see the messages above). Set SCINTILLA_SOURCE_DIR "
-                        "to a Scintilla 5.3 tree, or run scripts/setup.sh once with network access.")
-  endif()
-  set(SCINTILLA_SOURCE_DIR "${_scintilla_dir}" CACHE PATH
-      "Scintilla 5 source tree (holds include/, src/ and qt/ScintillaEditBase/)" FORCE)
+# The script checks a named tree too: a wrong one is an error, not a reason to fetch another.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SCINTILLA_SOURCE_DIR=${SCINTILLA_SOURCE_DIR}
+                        bash ${PROJECT_SOURCE_DIR}/scripts/scintilla-source.sh
+                OUTPUT_VARIABLE _scintilla_dir OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE _scintilla_result)
+if(NOT _scintilla_result EQUAL 0 OR NOT _scintilla_dir)
+  message(FATAL_ERROR "No Scintilla source tree (see the messages above). Set SCINTILLA_SOURCE_DIR "
+                      "to a Scintilla 5.3 tree, or run scripts/setup.sh once with network access.")
 endif()
+set(SCINTILLA_SOURCE_DIR "${_scintilla_dir}" CACHE PATH
+    "Scintilla 5 source tree (holds include/, src/ and qt/ScintillaEditBase/)" FORCE)
 message(STATUS "Scintilla source: ${SCINTILLA_SOURCE_DIR}")
 
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Core5Compat)

@@ -10,6 +10,7 @@
 set -euo pipefail
 
 MIN_VERSION=530 # SCI_STYLESETCHECKMONOSPACED and the loader options we use
+APT_ETC=${NORVANE_APT_ETC:-/etc/apt} # where the machine's entries are read (tests give their own)
 
 say() { echo "scintilla: $*" >&2; }
 give_up() {
@@ -53,8 +54,8 @@ codename=${VERSION_CODENAME:-}
 [ -n "$codename" ] || give_up "this system names no release (VERSION_CODENAME in /etc/os-release)."
 private_sources() {
   local files=()
-  [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
-  for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -f "$APT_ETC/sources.list" ] && files+=("$APT_ETC/sources.list")
+  for f in "$APT_ETC"/sources.list.d/*.list "$APT_ETC"/sources.list.d/*.sources; do
     [ -f "$f" ] && files+=("$f")
   done
   ((${#files[@]})) || return 0
