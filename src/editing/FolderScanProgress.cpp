@@ -7,6 +7,8 @@
 #include <atomic>
 #include <memory>
 
+#include "settings/MessageTable.h"
+
 namespace editing {
 
 namespace {
@@ -33,9 +35,10 @@ FolderListing scanWithProgress(QWidget& window, const QString& folder, FolderLis
     std::unique_ptr<QProgressDialog> progress;
     while (!worker->wait(QDeadlineTimer(kPollMs))) {
         if (!progress && clock.elapsed() >= kQuietMs) {
-            progress = std::make_unique<QProgressDialog>(&window);
+            // The label is set below; the button speaks the chosen language.
+            progress = std::make_unique<QProgressDialog>(QString(), settings::msg(settings::MsgCancel), 0, 0,
+                                                         &window);
             progress->setWindowModality(Qt::ApplicationModal);
-            progress->setRange(0, 0);
             progress->setMinimumDuration(0);
             QObject::connect(progress.get(), &QProgressDialog::canceled, [&cancel] { cancel = true; });
             progress->show();
