@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -129,6 +130,14 @@ SearchDialog::SearchDialog(QWidget* parent, bool withReplacement) : QDialog(pare
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &SearchDialog::refreshOk);
     m_timer->start();
+}
+
+void SearchDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The text offered is selected, so typing a new one replaces it.
+    m_search->setFocus();
+    m_search->lineEdit()->selectAll();
 }
 
 void SearchDialog::refreshOk()

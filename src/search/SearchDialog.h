@@ -48,6 +48,7 @@ public:
 
 protected:
     SearchDialog(QWidget* parent, bool withReplacement);
+    void showEvent(QShowEvent* event) override;
 
     QComboBox* m_search;
     QComboBox* m_replace = nullptr;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/editor/TSynEdit.h"
@@ -301,6 +303,16 @@ TEST(SearchDialogs, OkNeedsTheTextsAndTheReplacementIsShownTrimmed)
     dialog.setSearchText("");
     dialog.refreshOk();
     EXPECT_FALSE(dialog.okButton().isEnabled());
+}
+
+TEST(SearchDialogs, TypingReplacesTheOfferedText)
+{
+    SearchDialog dialog;
+    dialog.setSearchText("offered");
+    dialog.setSearchHistory("a\r\nb");
+    dialog.show();
+    QTest::keyClicks(dialog.searchField().lineEdit(), "new");
+    EXPECT_EQ(dialog.searchText(), "new");
 }
 
 TEST(SearchDialogs, CancelLeavesTheHistoryAlone)
