@@ -44,7 +44,9 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
-    shell::registerDesktopEntry();
+    // "/u" takes away what registration writes: no point writing it first.
+    if (!app::parseCommandLine(arguments, false, [](const QString&) { return false; }).unregister)
+        shell::registerDesktopEntry();
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(app::applicationIcon(platform::programFolder()));
 

@@ -17,10 +17,39 @@
 
 namespace shell {
 
+namespace {
+
+QStringList absoluteFolders(const QString& list)
+{
+    QStringList out;
+    for (const QString& folder : list.split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder)) out << folder;
+    return out;
+}
+
+QString userEntryFolder(const DesktopPlaces& places)
+{
+    return QDir(places.dataHome).filePath(QStringLiteral("applications"));
+}
+
+// Removes norvane.desktop from the user's applications when one of our starts wrote it.
+void removeUserEntry(const DesktopPlaces& places)
+{
+    const QString folder = userEntryFolder(places);
+    const QString path = QDir(folder).filePath(platform::desktop::kDesktopFileName);
+    if (platform::desktop::isGeneratedEntry(path) && QFile::remove(path))
+        QProcess::execute(QStringLiteral("update-desktop-database"), {folder});
+}
+
+}  // namespace
+
 DesktopPlaces DesktopPlaces::forCurrentUser()
 {
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share/:/usr/share/");
     return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+            absoluteFolders(dataDirs), qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)};
 }
 
 QStringList associationExtensions()
@@ -34,10 +63,15 @@ void registerDesktopEntry(const QString& program, const QString& programFolder, 
     const auto types = platform::desktop::classifyExtensions(associationExtensions());
     QString ignored;
     platform::desktop::installMimePackage(places.dataHome, types, &ignored);
+    if (platform::desktop::sharedEntryStarts(platform::desktop::kDesktopFileName, program, places.dataDirs,
+                                             places.searchPath)) {
+        removeUserEntry(places);
+        return;
+    }
     platform::desktop::DesktopEntry entry;
     entry.program = program;
     entry.mimeTypes = platform::desktop::claimableTypes(types);
-    const QString folder = QDir(places.dataHome).filePath(QStringLiteral("applications"));
+    const QString folder = userEntryFolder(places);
     const QString path = QDir(folder).filePath(platform::desktop::kDesktopFileName);
     const QByteArray text = platform::desktop::desktopEntryText(entry).toUtf8();
     QFile existing(path);
@@ -68,7 +102,9 @@ bool removeAllFileAssociations(const DesktopPlaces& places, QString* error)
     platform::desktop::XdgAssociationStore store(
         places.configHome, qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts));
     removeAllAssociations(store, platform::desktop::classifyExtensions(associationExtensions()));
-    return store.commit(error);
+    if (!store.commit(error)) return false;
+    removeUserEntry(places);
+    return platform::desktop::installMimePackage(places.dataHome, {}, error);
 }
 
 }  // namespace shell

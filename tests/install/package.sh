@@ -2,7 +2,8 @@
 # package.sh BUILD VERSION: the Debian package made by cpack from the build tree, judged by
 # lintian (errors fail; its warnings are printed), installed with dpkg into a fresh root and
 # checked file by file, the program run from there (as root, then as an unprivileged user
-# who may not write it), then removed and purged, leaving nothing behind.
+# who may not write it) with no per-user desktop entry beside the package's, then removed and
+# purged, leaving nothing behind.
 set -euo pipefail
 BUILD=$1 VERSION=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,10 +63,11 @@ file "$root/usr/bin/norvane" | grep -q ', stripped' || fail "not stripped: $(fil
 zcat "$root/usr/share/doc/norvane/changelog.gz" | grep -q "^norvane ($VERSION) " || fail "the changelog lacks $VERSION"
 
 # The program, from the root: as its owner, then as a user who may not write there.
+# The desktop reads the root's share/ as it would /usr/share.
 homes=$(user_folder "$work/homes")
-HOME_BASE=$homes bash "$here/check_installed.sh" "$root/usr"
+HOME_BASE=$homes SHARED_ENTRY=1 bash "$here/check_installed.sh" "$root/usr"
 if [ "$(id -u)" -eq 0 ]; then
-  HOME_BASE=$homes READ_ONLY=1 as_user bash "$here/check_installed.sh" "$root/usr"
+  HOME_BASE=$homes READ_ONLY=1 SHARED_ENTRY=1 as_user bash "$here/check_installed.sh" "$root/usr"
   for how in -r -P; do
     dpkg --root="$root" --log=/dev/null "$how" norvane >"$work/dpkg.log" 2>&1 ||
       { cat "$work/dpkg.log"; fail "dpkg $how failed"; }

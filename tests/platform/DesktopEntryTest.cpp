@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/FileTypes.h"
 #include "platform/desktop/MimeAppsList.h"
+#include "support/TestUtil.h"
 
 namespace {
 
@@ -71,6 +72,92 @@ TEST(DesktopEntry, ExtensionsAreClassifiedWithoutClaimingNonText)
         << "the packaged entry";
     EXPECT_TRUE(mimePackage(types).contains("<sub-class-of type=\"text/plain\"/>"));
     EXPECT_TRUE(mimePackage(types).contains("<glob pattern=\"*.ini\"/>"));
+}
+
+TEST(DesktopEntry, SharedEntryStartsTheProgramOnlyWhenTheDesktopReadsItAndItNamesThisExecutable)
+{
+    // The program in p/bin, a symbolic link to it in links/, another norvane in other/bin.
+    // Entries below the data folders u/ (for /usr/share), p/share and h/ (a hidden one).
+    struct Case {
+        const char* name;
+        QStringList dataDirs;
+        QString usrExec;  // Exec= of u/applications/norvane.desktop; none when empty
+        QStringList searchPath;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"installed with the program, named bare, PATH not even holding it", {"u", "p/share"}, "", {}, true},
+        {"installed with the program but not in a folder the desktop reads", {"u"}, "", {}, false},
+        {"a shared entry naming the executable by its full path", {"u"}, "@/p/bin/norvane %f", {}, true},
+        {"through a symbolic link", {"u"}, "@/links/norvane %f", {}, true},
+        {"a bare name PATH finds as this executable", {"u"}, "norvane %f", {"@/links"}, true},
+        {"a bare name PATH finds as another program", {"u"}, "norvane %f", {"@/other/bin", "@/links"}, false},
+        {"an earlier folder's entry starts another program",
+         {"u", "p/share"},
+         "@/other/bin/norvane",
+         {},
+         false},
+        {"an earlier folder hides the entry", {"h", "p/share"}, "", {}, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        const auto at = [&](QString s) { return s.replace("@", root); };
+        const QByteArray installed = "[Desktop Entry]\nType=Application\nName=N\nExec=norvane %f\n";
+        ASSERT_TRUE(QDir().mkpath(root + "/p/share/applications"));
+        ASSERT_TRUE(QDir().mkpath(root + "/h/applications"));
+        ASSERT_TRUE(QDir().mkpath(root + "/u/applications"));
+        for (const char* folder : {"/p/bin", "/other/bin", "/links"})
+            ASSERT_TRUE(QDir().mkpath(root + folder));
+        for (const char* program : {"/p/bin/norvane", "/other/bin/norvane"}) {
+            ASSERT_TRUE(testutil::writeFile(root + program, "#!/bin/sh\n"));
+            QFile(root + program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        ASSERT_TRUE(QFile::link(root + "/p/bin/norvane", root + "/links/norvane"));
+        ASSERT_TRUE(testutil::writeFile(root + "/p/share/applications/norvane.desktop", installed));
+        ASSERT_TRUE(
+            testutil::writeFile(root + "/h/applications/norvane.desktop", installed + "Hidden=true\n"));
+        if (!c.usrExec.isEmpty()) {
+            ASSERT_TRUE(testutil::writeFile(
+                root + "/u/applications/norvane.desktop",
+                "[Desktop Entry]\nType=Application\nName=N\nExec=" + at(c.usrExec).toUtf8() + "\n"));
+        }
+        QStringList dataDirs, searchPath;
+        for (const QString& d : c.dataDirs) dataDirs << root + "/" + d;
+        for (const QString& p : c.searchPath) searchPath << at(p);
+        EXPECT_EQ(sharedEntryStarts("norvane.desktop", root + "/p/bin/norvane", dataDirs, searchPath),
+                  c.expected)
+            << c.name;
+    }
+}
+
+TEST(DesktopEntry, OnlyEntriesWeWroteCountAsGenerated)
+{
+    QTemporaryDir dir;
+    DesktopEntry odd;
+    odd.program = dir.filePath("100% \"odd\" folder/norvane");
+    odd.mimeTypes = {"text/plain", "text/x-norvane-ini"};
+    DesktopEntry packaged;
+    packaged.program = "norvane";
+    const QByteArray oddText = desktopEntryText(odd).toUtf8();
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool expected;
+    } cases[] = {
+        {"written for a path that needs quotes and escapes", oddText, true},
+        {"the packaged form, a bare program and no types", desktopEntryText(packaged).toUtf8(), true},
+        {"one line added by hand", oddText + "NoDisplay=true\n", false},
+        {"renamed by hand", QByteArray(oddText).replace("Name=Norvane", "Name=My editor"), false},
+        {"comment changed by hand", QByteArray(oddText).replace("Comment=Edit", "Comment=Write"), false},
+        {"not a desktop entry", "Exec=norvane\n", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("norvane.desktop");
+        ASSERT_TRUE(testutil::writeFile(path, c.text));
+        EXPECT_EQ(isGeneratedEntry(path), c.expected) << c.name;
+    }
+    EXPECT_FALSE(isGeneratedEntry(dir.filePath("absent.desktop")));
 }
 
 // The judges are programs of the desktop: desktop-file-validate and gio launch.

@@ -8,30 +8,6 @@
 #include "platform/desktop/Launcher.h"
 
 namespace platform::desktop {
-namespace {
-
-// The [Desktop Entry] group's keys of a desktop file (localised keys ignored).
-QHash<QString, QString> entryKeys(const QString& path)
-{
-    QHash<QString, QString> keys;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return keys;
-    bool inEntry = false;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(u'[')) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!inEntry || eq <= 0 || line.startsWith(u'#')) continue;
-        const QString key = line.left(eq).trimmed();
-        if (!keys.contains(key)) keys.insert(key, line.mid(eq + 1).trimmed());
-    }
-    return keys;
-}
-
-}  // namespace
 
 QStringList splitWords(const QString& line)
 {
@@ -116,7 +92,7 @@ QList<Application> applicationsFor(const QStringList& mimeTypes, const QStringLi
             const QString id = QDir(root).relativeFilePath(path).replace(u'/', u'-');
             if (seenIds.contains(id)) continue;
             seenIds.insert(id);
-            const auto keys = entryKeys(path);
+            const auto keys = desktopEntryKeys(path);
             if (keys.value(QStringLiteral("Type")) != QLatin1String("Application") ||
                 keys.value(QStringLiteral("NoDisplay")) == QLatin1String("true") ||
                 keys.value(QStringLiteral("Hidden")) == QLatin1String("true"))

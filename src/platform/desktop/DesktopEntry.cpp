@@ -1,5 +1,12 @@
 #include "platform/desktop/DesktopEntry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/desktop/Launcher.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -112,6 +119,73 @@ QString desktopEntryText(const DesktopEntry& entry)
                 "Exec=%1 %2 %f\n")
                 .arg(program, execArgument(entry.printSwitch));
     return text;
+}
+
+namespace {
+
+QHash<QString, QString> keysOf(const QByteArray& text)
+{
+    QHash<QString, QString> keys;
+    bool inEntry = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!inEntry || eq <= 0 || line.startsWith(u'#')) continue;
+        const QString key = line.left(eq).trimmed();
+        if (!keys.contains(key)) keys.insert(key, line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
+QByteArray fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QHash<QString, QString> desktopEntryKeys(const QString& path)
+{
+    return keysOf(fileText(path));
+}
+
+bool isGeneratedEntry(const QString& path)
+{
+    const QByteArray text = fileText(path);
+    const auto keys = keysOf(text);
+    // Written again for its own program and types, the text comes out the same.
+    DesktopEntry entry;
+    entry.program = expandExec(keys.value(QStringLiteral("Exec")), {}).value(0);
+    entry.mimeTypes = keys.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    return !entry.program.isEmpty() && desktopEntryText(entry).toUtf8() == text;
+}
+
+bool sharedEntryStarts(const QString& fileName, const QString& program, const QStringList& dataDirs,
+                       const QStringList& searchPath)
+{
+    const QString self = QFileInfo(program).canonicalFilePath();
+    if (self.isEmpty()) return false;
+    const QString installedWith =
+        QFileInfo(QFileInfo(self).dir().filePath(QStringLiteral("../share/applications/") + fileName))
+            .canonicalFilePath();
+    for (const QString& dir : dataDirs) {
+        const QFileInfo path(QDir(dir).filePath(QStringLiteral("applications/") + fileName));
+        if (!path.isFile()) continue;
+        // The first folder that has the entry decides, as for the desktop.
+        const auto keys = desktopEntryKeys(path.filePath());
+        if (keys.value(QStringLiteral("Hidden")) == QLatin1String("true")) return false;
+        if (path.canonicalFilePath() == installedWith) return true;
+        QString named = expandExec(keys.value(QStringLiteral("Exec")), {}).value(0);
+        if (!named.isEmpty() && !named.contains(u'/'))
+            named = QStandardPaths::findExecutable(named, searchPath);
+        return !named.isEmpty() && QFileInfo(named).canonicalFilePath() == self;
+    }
+    return false;
 }
 
 }  // namespace platform::desktop

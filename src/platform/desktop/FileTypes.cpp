@@ -102,6 +102,7 @@ bool installMimePackage(const QString& dataHome, const std::vector<ExtensionType
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == package) return true;
     existing.close();
     if (package.isEmpty()) {
+        if (!QFile::exists(path)) return true;
         QFile::remove(path);
     } else {
         if (!QDir().mkpath(packageDir)) {
