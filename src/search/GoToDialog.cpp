@@ -56,6 +56,14 @@ GoToDialog::GoToDialog(QWidget* parent)
     root->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// A field that loses the focus while the dialog is torn down still says it finished
+// editing; by then the dialog's own members are gone.
+GoToDialog::~GoToDialog()
+{
+    m_line->disconnect(this);
+    m_column->disconnect(this);
+}
+
 QPoint GoToDialog::caretXY() const
 {
     return {std::min(m_column->value(), m_maxColumn), std::min(m_line->value(), m_maxLine)};

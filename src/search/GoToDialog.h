@@ -11,6 +11,7 @@ class GoToDialog : public QDialog {
     Q_OBJECT
 public:
     explicit GoToDialog(QWidget* parent = nullptr);
+    ~GoToDialog() override;
 
     // x is the column, y the line.
     QPoint caretXY() const;
