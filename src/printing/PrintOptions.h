@@ -2,7 +2,8 @@
 // What a print job is told besides the text: the stored print settings, the title, and
 // the small rules of the page-setup dialog and the preview's zoom.
 #include <QString>
-#include <QtGlobal>
+
+#include "platform/editor/EditorTypes.h"
 
 namespace settings {
 struct Settings;
@@ -10,8 +11,7 @@ struct Settings;
 
 namespace printing {
 
-// 0x00BBGGRR, or 0xFF0000nn for a system colour, as the settings file stores colours.
-using TColor = qint32;
+using platform::editor::TColor;
 
 struct Margins {  // millimetres, measured from the paper's edges
     double left = 10, top = 10, right = 10, bottom = 10;
