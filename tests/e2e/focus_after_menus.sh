@@ -26,10 +26,11 @@ for _ in $(seq 100); do
 done
 
 fail() { echo "$*"; exit 1; }
-# The first visible window whose name matches, waited for.
+# The first visible window whose name matches, waited for (long: a loaded machine or a
+# sanitizer build starts slowly).
 window() {
   local w=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
     [ -n "$w" ] && { echo "$w"; return 0; }
     sleep 0.1
@@ -39,7 +40,7 @@ window() {
 # Waits until the file, line breaks aside, holds the text given.
 holds() {
   local got=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     got=$(tr -d '\r\n' <"$1")
     [ "$got" = "$2" ] && return 0
     sleep 0.1
@@ -50,46 +51,66 @@ holds() {
 "$NORVANE" "$work/a.txt" &
 pid=$!
 win=$(window "Norvane - \[$work/a.txt\]") || fail "no window for a.txt"
-# Waits until the window manager has given our window the X input focus again, and Qt has
-# seen it: which of our widgets then gets the keys is the program's business.
+# Waits until the window manager has given the window (ours unless named) the X input focus,
+# and Qt has seen it: which of our widgets then gets the keys is the program's business.
 focused() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && break
+  local w=${1:-$win}
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break
     sleep 0.1
   done
   sleep 0.3
 }
+# The window manager moves the window into its frame after mapping it: positions are read
+# once it has.
+for _ in $(seq 100); do
+  xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+  sleep 0.1
+done
 xdotool windowactivate "$win" 2>/dev/null || true
 focused
-left=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print $4}')
-top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/{print $4}')
+# Our visible windows: the main window, and a menu while one is open.
+shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 # Types one character and saves. Save is enabled by the next refresh after the edit: wait for
 # the caption's modified mark before pressing Ctrl+S.
 typeAndSave() {
   xdotool type "$1"
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     case "$(xdotool getwindowname "$win" 2>/dev/null)" in "* "*) break ;; esac
     sleep 0.1
   done
   xdotool key ctrl+s
 }
-clickFileMenu() {
+# Opens the File menu with a click and closes it with Esc, each waited for: a key sent before
+# the menu is up would go to the text, and one sent while it is still up to the menu.
+fileMenuThenEscape() {
+  local left top
+  left=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print $4}')
+  top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/{print $4}')
   xdotool mousemove $((left + 15)) $((top + 9)) click 1
-  sleep 0.5
+  for _ in $(seq 100); do
+    [ "$(shown)" -gt 1 ] && break
+    sleep 0.1
+  done
+  [ "$(shown)" -gt 1 ] || fail "the File menu did not open"
+  xdotool key Escape
+  for _ in $(seq 100); do
+    [ "$(shown)" -eq 1 ] && break
+    sleep 0.1
+  done
+  [ "$(shown)" -eq 1 ] || fail "Esc did not close the File menu"
+  sleep 0.3
 }
 
-clickFileMenu
-xdotool key Escape
-sleep 0.3
+fileMenuThenEscape
 typeAndSave A
 holds a.txt Aone "a key typed after Esc closed the File menu"
 
 # The Open dialog, started after another menu was left with Esc.
-clickFileMenu
-xdotool key Escape
-sleep 0.3
+fileMenuThenEscape
 xdotool key ctrl+o
-window '^Open$' >/dev/null || fail "no Open dialog"
+dialog=$(window '^Open$') || fail "no Open dialog"
+focused "$dialog"
 xdotool type "$work/b.txt"
 xdotool key Return
 window "Norvane - \[$work/b.txt\]" >/dev/null || fail "b.txt did not open"
@@ -99,7 +120,8 @@ holds b.txt Btwo "a key typed into the file the Open dialog opened"
 
 # Save As, cancelled.
 xdotool key F6
-window '^Save as$' >/dev/null || fail "no Save as dialog"
+dialog=$(window '^Save as$') || fail "no Save as dialog"
+focused "$dialog"
 xdotool key Escape
 focused
 typeAndSave C
