@@ -9,6 +9,7 @@ if [ -z "${E2E_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
+. "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 pid=""
 wm=""
@@ -26,16 +27,11 @@ for _ in $(seq 100); do
 done
 
 fail() { echo "$*"; exit 1; }
-# The first visible window whose name matches, waited for (long: a loaded machine or a
-# sanitizer build starts slowly).
+# The first visible window whose name matches, waited for.
 window() {
-  local w=""
-  for _ in $(seq 300); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  local w
+  w=$(window_named "$1")
+  [ -n "$w" ] && echo "$w"
 }
 # Waits until the file, line breaks aside, holds the text given.
 holds() {

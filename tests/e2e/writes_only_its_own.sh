@@ -9,6 +9,7 @@ if [ -z "${E2E_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
+. "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -18,23 +19,15 @@ cp "$NORVANE" "$work/prog/norvane"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 export XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME"
-fail() { echo "$*"; exit 1; }
+fail() { echo "$*" >&2; exit 1; }
 
-window() {
-  local w=""
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() {
-  for _ in $(seq 50); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
+# The window named, waited for and given the keys.
+focus_on() {
+  local w
+  w=$(window_named "$1")
+  [ -n "$w" ] || fail "no window named $1"
+  focus_window "$w" || fail "$1 did not get the focus"
+  echo "$w"
 }
 
 # Shows the Open and the Save As dialog, cancels both, and closes the window.
@@ -42,18 +35,17 @@ session() {
   "$work/prog/norvane" &
   pid=$!
   local win
-  win=$(window '^Norvane$') || fail "no window"
-  focus "$win"
+  win=$(focus_on '^Norvane$')
   xdotool key ctrl+o
-  focus "$(window '^Open$')" || fail "no Open dialog"
+  focus_on '^Open$' >/dev/null
   xdotool key Escape
   sleep 0.3
-  focus "$win"
+  focus_window "$win" || fail "the window did not get the focus back"
   xdotool key F6
-  focus "$(window '^Save as$')" || fail "no Save as dialog"
+  focus_on '^Save as$' >/dev/null
   xdotool key Escape
   sleep 0.3
-  focus "$win"
+  focus_window "$win" || fail "the window did not get the focus back"
   xdotool key alt+F4
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "the window did not close"
