@@ -6,27 +6,32 @@ set -euo pipefail
 NORVANE=$1
 if [ -z "${E2E_INNER:-}" ]; then
   export E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  . "$(dirname "$0")/xwindow.sh"
+  with_own_display bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 . "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 pid=""
 wm=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+# Whatever has ended by itself already, the status stays the script's.
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 printf 'one' >a.txt
 printf 'two' >b.txt
 
-# Focus after a dialog is the window manager's to give back: run a real one.
-openbox --sm-disable >/dev/null 2>&1 &
+fail() { echo "$*"; exit 1; }
+
+# Focus after a dialog is the window manager's to give back: run a real one. Without it
+# every wait below would run out quietly, so its absence fails at once.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
+for _ in $(seq 150); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
   sleep 0.1
 done
-
-fail() { echo "$*"; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
 # The first visible window whose name matches, waited for.
 window() {
   local w

@@ -5,7 +5,8 @@ set -euo pipefail
 NORVANE=$1
 if [ -z "${E2E_INNER:-}" ]; then
   export E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  . "$(dirname "$0")/xwindow.sh"
+  with_own_display bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM  # a real X window this time
 work=$(mktemp -d)

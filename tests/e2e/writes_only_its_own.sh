@@ -6,13 +6,14 @@ set -euo pipefail
 NORVANE=$1
 if [ -z "${E2E_INNER:-}" ]; then
   export E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  . "$(dirname "$0")/xwindow.sh"
+  with_own_display bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 . "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$NORVANE" "$work/prog/norvane"

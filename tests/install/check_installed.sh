@@ -45,7 +45,8 @@ if [ -z "${INSTALL_TEST_X:-}" ]; then
   fi
   # Under a private X server: open a file, type, save, close.
   export INSTALL_TEST_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  . "$(dirname "$0")/../e2e/xwindow.sh"
+  with_own_display bash "$0" "$@"
 fi
 
 # The settings are written on closing; an "Unable to write" box would keep the program from
