@@ -23,6 +23,19 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Core5Compat)
 
 set(_sci ${SCINTILLA_SOURCE_DIR})
 file(GLOB _scintilla_core CONFIGURE_DEPENDS ${_sci}/src/*.cxx)
+# A wrapped line grows its table of sub-line starts by 20 entries at a time, so wrapping one
+# line of 50 MB copies that table half a million times; this build grows it by half instead.
+# The copy lives in the build tree (the source tree is a shared cache); a Scintilla that
+# grows it otherwise is built as it is.
+file(READ ${_sci}/src/PositionCache.cxx _position_cache)
+string(REPLACE "const int newMaxLines = lines + 20;" "const int newMaxLines = lines + lines / 2 + 20;"
+       _position_cache_grown "${_position_cache}")
+if(NOT _position_cache_grown STREQUAL _position_cache)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/scintilla/PositionCache.cxx CONTENT "${_position_cache_grown}" @ONLY)
+  list(REMOVE_ITEM _scintilla_core ${_sci}/src/PositionCache.cxx)
+  list(APPEND _scintilla_core ${CMAKE_BINARY_DIR}/scintilla/PositionCache.cxx)
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sci}/src/PositionCache.cxx)
 set(_scintilla_qt ${_sci}/qt/ScintillaEditBase)
 add_library(scintilla_qt STATIC
   ${_scintilla_core}
