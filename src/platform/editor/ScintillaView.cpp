@@ -28,6 +28,7 @@ void ScintillaView::mousePressEvent(QMouseEvent* e)
 
 void ScintillaView::paintEvent(QPaintEvent* e)
 {
+    if (m_owner.blinkInPlace(e)) return;
     ScintillaEditBase::paintEvent(e);
     m_owner.paintCaret(e);
 }

@@ -408,6 +408,8 @@ private:
     void handleInputMethod(QInputMethodEvent* e);
     void handleMousePress(QMouseEvent* e);
     void paintCaret(QPaintEvent* e);
+    bool blinkInPlace(QPaintEvent* e);
+    void invertCaret(const QRegion& clip);
     void handleFocus(bool in);
     void handleDragEnter(QDragEnterEvent* e);
     void handleDragMove(QDragMoveEvent* e);
@@ -484,9 +486,11 @@ private:
     QWidget* m_scrollHint = nullptr;
     QTimer* m_caretTimer = nullptr;
     bool m_caretOn = true;
-    QRect m_caretShown;        // last caret rectangle painted
-    int m_undone = 0;          // steps undone since the last edit
-    bool m_userInput = false;  // inside a key press or input-method event
+    QRect m_caretShown;           // last caret rectangle painted
+    bool m_caretPainted = false;  // the caret is on screen in m_caretShown
+    bool m_blinkPending = false;  // the caret timer asked for the next paint
+    int m_undone = 0;             // steps undone since the last edit
+    bool m_userInput = false;     // inside a key press or input-method event
     bool m_trimming = false;
     bool m_typed = false;                    // the present user action changed the text
     std::vector<long> m_editedLines;         // lines the user typed on, trimmed once the caret leaves

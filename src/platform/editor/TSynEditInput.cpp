@@ -387,12 +387,35 @@ void TSynEdit::restartCaret()
 void TSynEdit::paintCaret(QPaintEvent* e)
 {
     m_caretShown = CaretRect();
-    if (!m_caretOn || !hasFocus() || !m_caretShown.isValid()) return;
+    m_caretPainted = m_caretOn && hasFocus() && m_caretShown.isValid();
+    if (m_caretPainted) invertCaret(e->region());
+}
+
+void TSynEdit::invertCaret(const QRegion& clip)
+{
     QPainter p(viewport());
-    p.setClipRegion(e->region());
+    p.setClipRegion(clip);
     // Inverting what is under it keeps the caret visible on any colour, as a block must.
     p.setCompositionMode(QPainter::CompositionMode_Difference);
     p.fillRect(m_caretShown, Qt::white);
+}
+
+// A blink alone repaints nothing of the text: the caret is an inversion, so inverting its
+// rectangle again takes it away. Scintilla's paint of a line walks the whole line, which on
+// a line of megabytes would cost a tenth of a second twice a second while the window idles.
+// Any other change in the same paint, or a caret that moved, takes the full way.
+bool TSynEdit::blinkInPlace(QPaintEvent* e)
+{
+    const bool blink = std::exchange(m_blinkPending, false);
+    if (!blink || !m_caretShown.isValid() || CaretRect() != m_caretShown ||
+        e->region() != QRegion(m_caretShown & viewport()->rect()))
+        return false;
+    const bool wanted = m_caretOn && hasFocus();
+    if (wanted != m_caretPainted) {
+        invertCaret(e->region());
+        m_caretPainted = wanted;
+    }
+    return true;
 }
 
 void TSynEdit::handleFocus(bool in)

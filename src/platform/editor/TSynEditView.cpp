@@ -68,12 +68,19 @@ void TSynEdit::initView()
     m_gutter = new TSynGutter(this);
     for (int margin = 0; margin < 5; ++margin) SendScintilla(SCI_SETMARGINWIDTHN, margin, 0);
     SendScintilla(SCI_SETCARETSTYLE, CARETSTYLE_INVISIBLE);
+    // Scintilla's own blink would repaint the caret's whole line twice a second; ours
+    // repaints nothing at all (see blinkInPlace), so the line may be megabytes long.
+    SendScintilla(SCI_SETCARETPERIOD, 0);
+    // Scintilla paints every pixel it is asked for: nothing needs erasing first, and the
+    // pixels of the last paint stay for the caret to be inverted in place.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     SendScintilla(SCI_SETCARETLINEVISIBLEALWAYS, 1);
     SendScintilla(SCI_MARKERDEFINE, kLineModeMarker, SC_MARK_BACKGROUND);
 
     m_caretTimer = new QTimer(this);
     connect(m_caretTimer, &QTimer::timeout, this, [this] {
         m_caretOn = !m_caretOn;
+        m_blinkPending = true;
         viewport()->update(m_caretShown.isValid() ? m_caretShown : CaretRect());
     });
     connect(m_view, &ScintillaEditBase::updateUi, this, [this](Scintilla::Update u) { onUpdateUi(int(u)); });
