@@ -23,13 +23,18 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Core5Compat)
 
 set(_sci ${SCINTILLA_SOURCE_DIR})
 file(GLOB _scintilla_core CONFIGURE_DEPENDS ${_sci}/src/*.cxx)
-# A wrapped line grows its table of sub-line starts by 20 entries at a time, so wrapping one
-# line of 50 MB copies that table half a million times; this build grows it by half instead.
-# The copy lives in the build tree (the source tree is a shared cache); a Scintilla that
-# grows it otherwise is built as it is.
+# Two growth steps of Scintilla's layout of a line are too small for lines of megabytes, and
+# this build makes them larger: a wrapped line grows its table of sub-line starts by 20
+# entries at a time (wrapping one line of 50 MB copied that table half a million times), and
+# the layout of the caret's line is made anew, a fresh 10 bytes a character, whenever that
+# line grows by a character. The copy lives in the build tree (the source tree is a shared
+# cache); a Scintilla that grows them otherwise is built as it is.
 file(READ ${_sci}/src/PositionCache.cxx _position_cache)
 string(REPLACE "const int newMaxLines = lines + 20;" "const int newMaxLines = lines + lines / 2 + 20;"
        _position_cache_grown "${_position_cache}")
+string(REPLACE "cache[pos] = std::make_shared<LineLayout>(lineNumber, maxChars);"
+       "cache[pos] = std::make_shared<LineLayout>(lineNumber, maxChars + std::min(maxChars / 16, INT_MAX - maxChars));"
+       _position_cache_grown "${_position_cache_grown}")
 if(NOT _position_cache_grown STREQUAL _position_cache)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/scintilla/PositionCache.cxx CONTENT "${_position_cache_grown}" @ONLY)
   list(REMOVE_ITEM _scintilla_core ${_sci}/src/PositionCache.cxx)
