@@ -39,7 +39,7 @@ void Save(benchmark::State& state)
 {
     const int code = int(state.range(0));
     for (auto _ : state) {
-        const auto r = document::writeTextFile(scratch(), code, text(), "windows-1252");
+        const auto r = document::writeTextFile(scratch(), code, text(), "", "windows-1252");
         if (!r.ok) state.SkipWithError(r.error.toUtf8().constData());
     }
     state.SetBytesProcessed(state.iterations() * kSize);
@@ -49,7 +49,7 @@ BENCHMARK(Save)->Arg(4)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealT
 void Read(benchmark::State& state)
 {
     const int code = int(state.range(0));
-    document::writeTextFile(scratch(), code, text(), "windows-1252");
+    document::writeTextFile(scratch(), code, text(), "", "windows-1252");
     for (auto _ : state) {
         qint64 total = 0;
         const auto r = document::readTextFile(
@@ -67,7 +67,7 @@ BENCHMARK(Read)->Arg(4)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealT
 
 void PlainRead(benchmark::State& state)
 {
-    document::writeTextFile(scratch(), 4, text(), "UTF-8");
+    document::writeTextFile(scratch(), 4, text(), "", "UTF-8");
     std::string buf(1 << 20, '\0');
     for (auto _ : state) {
         const int fd = ::open(QFile::encodeName(scratch()).constData(), O_RDONLY);

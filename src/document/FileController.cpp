@@ -92,6 +92,8 @@ bool FileController::read(const QString& path, std::optional<int> code, QString*
         editor.ClearAll();
         return read(path, code, error);
     }
+    editor.SetLineBreaks(QByteArrayView(codec::breakBytes(r.breaks.style)),
+                         QByteArrayView(codec::breakBytes(r.breaks.final)));
     DocumentState& doc = m_window.document();
     doc.code = r.code;
     doc.size = r.size;
@@ -132,7 +134,8 @@ bool FileController::write(const QString& path, int code, QString* error, bool* 
         }
     }
     // Fetched again: the question ran an event loop.
-    const WriteResult r = writeTextFile(path, code, editor.TextView(), m_ansiCharset);
+    const WriteResult r =
+        writeTextFile(path, code, editor.TextView(), editor.ClosingBreak().toStdString(), m_ansiCharset);
     if (!r.ok) {
         *error = r.error;
         return false;

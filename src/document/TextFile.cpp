@@ -42,8 +42,8 @@ qint64 readFull(int fd, char* buf, qint64 size)
 }
 
 // What the editor will hold, so its buffer is allocated once. Scintilla grows a buffer that
-// is filled exactly, so there is slack: LF files gain a CR a line, and a buffer that grows
-// at the end of a load briefly holds the whole text twice.
+// is filled exactly, so there is slack: a buffer that grows at the end of a load briefly
+// holds the whole text twice.
 qint64 decodedSizeHint(codec::Encoding enc, qint64 fileSize)
 {
     using codec::Encoding;
@@ -86,12 +86,14 @@ ReadResult readTextFile(const QString& path, std::optional<int> code, const std:
         return r;
     }
     TextDecoder decoder(enc, ansiCharset);
+    FinalBreakSplitter splitter;
     std::string out;
     qint64 total = n;
     for (;;) {
         const bool last = n < kChunk;
-        out.clear();
+        splitter.beginPiece(out);
         decoder.decode(QByteArrayView(buf.data() + skip, n - skip), last, out);
+        splitter.endPiece(out);
         skip = 0;
         if (!out.empty() && !sink(out.data(), qint64(out.size()))) {
             r.error = systemError(ENOMEM);
@@ -107,6 +109,7 @@ ReadResult readTextFile(const QString& path, std::optional<int> code, const std:
     }
     r.ok = true;
     r.size = total;
+    r.breaks = splitter.finish();
     r.lossy = decoder.lossy();
     r.lossDescription = decoder.lossDescription();
     return r;
@@ -117,7 +120,7 @@ qint64 unrepresentableCount(std::string_view text, int code, const std::string& 
     return codec::countUnrepresentable(text, codec::encodingFromCode(code), ansiCharset);
 }
 
-WriteResult writeTextFile(const QString& path, int code, std::string_view text,
+WriteResult writeTextFile(const QString& path, int code, std::string_view text, std::string_view closingBreak,
                           const std::string& ansiCharset)
 {
     using namespace codec;
@@ -145,15 +148,14 @@ WriteResult writeTextFile(const QString& path, int code, std::string_view text,
         put(encoded.data(), qint64(encoded.size()));
         encoded.clear();
     };
-    // In slices, so the encoded buffer stays around a chunk. The encoder turns any lone
-    // CR or LF into CR LF; the last line gets its break here.
+    // In slices, so the encoded buffer stays around a chunk.
     for (std::string_view rest = text; !rest.empty() && good;) {
         const std::string_view slice = rest.substr(0, size_t(kChunk));
         rest.remove_prefix(slice.size());
         encoder.encode(slice, false, encoded);
         if (qint64(encoded.size()) >= kChunk) flush(false);
     }
-    if (!text.empty() && text.back() != '\n' && text.back() != '\r') encoder.encode("\r\n", false, encoded);
+    encoder.encode(closingBreak, false, encoded);
     flush(true);
     if (!good || !writer.commit()) {
         r.error = writer.errorString();

@@ -1,11 +1,14 @@
 #pragma once
-// Moving a document between a file and the editor's text (UTF-8, CR LF breaks), streaming
-// in chunks so that a large file is never held twice in memory.
+// Moving a document between a file and the editor's text (UTF-8, line breaks as read, the
+// final one held beside the text), streaming in chunks so that a large file is never held
+// twice in memory.
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "document/codec/LineModel.h"
 
 namespace document {
 
@@ -14,10 +17,11 @@ using TextSink = std::function<bool(const char* utf8, qint64 size)>;
 
 struct ReadResult {
     bool ok = false;
-    QString error;       // the system's reason when !ok
-    int code = 0;        // encoding code the file was read with
-    qint64 size = 0;     // length of the file, byte-order mark included
-    bool lossy = false;  // some bytes could not be decoded faithfully
+    QString error;             // the system's reason when !ok
+    int code = 0;              // encoding code the file was read with
+    qint64 size = 0;           // length of the file, byte-order mark included
+    codec::LineBreaks breaks;  // the final one is not among the text the sink got
+    bool lossy = false;        // some bytes could not be decoded faithfully
     QString lossDescription;
     QString interruptedSaveBackup;  // the old bytes an interrupted save kept, if any
 };
@@ -38,9 +42,9 @@ struct WriteResult {
 // converter's substitutes in their place, so the user is asked first.
 qint64 unrepresentableCount(std::string_view text, int code, const std::string& ansiCharset);
 
-// Writes the editor's text: every line followed by CR LF, the last one included; the
+// Writes the editor's text and then closingBreak, the break after its last line; the
 // encoding's byte-order mark first. The old file stays intact when anything fails.
-WriteResult writeTextFile(const QString& path, int code, std::string_view text,
+WriteResult writeTextFile(const QString& path, int code, std::string_view text, std::string_view closingBreak,
                           const std::string& ansiCharset);
 
 }  // namespace document

@@ -54,7 +54,7 @@ PrintSource sourceFromEditor(platform::TSynEdit& edit, const syntax::TSynCustomH
     if (selectedOnly && edit.SelAvail())
         s.text = DocumentText(edit.SelText().toStdString(), edit.BlockBegin().Line);
     else
-        s.text = DocumentText(std::string(edit.TextView()));
+        s.text = DocumentText(std::string(edit.TextView()).append(edit.ClosingBreak().toStdString()));
     s.font = edit.Font();
     s.tabWidth = edit.TabWidth();
     if (highlighter) {

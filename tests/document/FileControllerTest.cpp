@@ -64,17 +64,20 @@ struct RoundTrip {
     QByteArray saved;
 };
 
-// Open, then save unchanged in the same encoding: the same bytes except line ends.
+// Open, then save unchanged in the same encoding: the same bytes, line breaks as read; a last
+// line without a break gets one of the document's style.
 TEST_P(Document, RoundTripKeepsBytes)
 {
     const RoundTrip cases[] = {
         {"empty file: Ansi, no lines", "", std::nullopt, 0, 0, ""},
         {"byte-order mark alone: UTF-8, no lines, written back", "\xEF\xBB\xBF", std::nullopt, 4, 0,
          "\xEF\xBB\xBF"},
-        {"a CR CR LF b gives a, empty, b", "a\r\r\nb", std::nullopt, 0, 3, "a\r\n\r\nb\r\n"},
-        {"a LF CR b gives the same three lines", "a\n\rb", std::nullopt, 0, 3, "a\r\n\r\nb\r\n"},
+        {"a CR CR LF b gives a, empty, b; a lone CR comes first", "a\r\r\nb", std::nullopt, 0, 3,
+         "a\r\r\nb\r"},
+        {"a LF CR b gives the same three lines", "a\n\rb", std::nullopt, 0, 3, "a\n\rb\n"},
         {"a CR LF is one line, unchanged", "a\r\n", std::nullopt, 0, 1, "a\r\n"},
-        {"a alone gains a final break", "a", std::nullopt, 0, 1, "a\r\n"},
+        {"a alone gains a final break, LF without any other", "a", std::nullopt, 0, 1, "a\n"},
+        {"LF lines stay LF lines", "a\nb\n", std::nullopt, 0, 2, "a\nb\n"},
         {"NUL bytes survive", bytes("x\0y\r\n", 5), std::nullopt, 0, 1, bytes("x\0y\r\n", 5)},
         {"invalid UTF-8 read as UTF-8 survives", "\xEF\xBB\xBF\xC3\x28\xFF\r\n", std::nullopt, 4, 1,
          "\xEF\xBB\xBF\xC3\x28\xFF\r\n"},
@@ -88,13 +91,13 @@ TEST_P(Document, RoundTripKeepsBytes)
          bytes("\xFF\xFE"
                "a\0\xAC\x20\r\0\n\0",
                10)},
-        {"UTF-16 BE with mark, LF becomes CR LF", bytes("\xFE\xFF\0a\0\n", 6), std::nullopt, 3, 1,
-         bytes("\xFE\xFF\0a\0\r\0\n", 8)},
+        {"UTF-16 BE with mark, LF stays LF", bytes("\xFE\xFF\0a\0\n", 6), std::nullopt, 3, 1,
+         bytes("\xFE\xFF\0a\0\n", 6)},
         {"UTF-8 mark reopened as Ansi stays three bytes", "\xEF\xBB\xBFx\r\n", 0, 0, 1, "\xEF\xBB\xBFx\r\n"},
         {"UTF-7 given", "1+IKw-\r\n", 5, 5, 1, "1+IKw-\r\n"},
         {"ASCII given", "plain\r\n", 1, 1, 1, "plain\r\n"},
         {"a surrogate pair in UTF-16 BE", bytes("\xFE\xFF\xD8\x3D\xDE\x00", 6), std::nullopt, 3, 1,
-         bytes("\xFE\xFF\xD8\x3D\xDE\x00\0\r\0\n", 10)},
+         bytes("\xFE\xFF\xD8\x3D\xDE\x00\0\n", 8)},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,13 +121,13 @@ TEST_P(Document, SavingWritesTheEncodingsOwnBytes)
     const QString file = path("out.txt");
     type("ab");
     files.save(file, 3, 1);
-    EXPECT_BYTES_EQ(bytes("\xFE\xFF\0a\0b\0\r\0\n", 10), readFile(file));
+    EXPECT_BYTES_EQ(bytes("\xFE\xFF\0a\0b\0\n", 8), readFile(file));  // a new document's LF
     EXPECT_EQ(doc.code, 3);
     EXPECT_EQ(doc.fileName, file);
     window.editor().SelectAll();
     type(QString::fromUtf8("1€"));
     files.save(file, 5, 1);
-    EXPECT_BYTES_EQ("1+IKw-\r\n", readFile(file));  // UTF-7 without mark, last run closed
+    EXPECT_BYTES_EQ("1+IKw-\n", readFile(file));  // UTF-7 without mark, last run closed
 }
 
 TEST_P(Document, AutoDetectionReadsUnmarkedUtf8AsAnsiAndReopenFixesIt)
@@ -235,7 +238,7 @@ TEST_P(Document, UnrepresentableCharactersAreAskedAbout)
     answers = {QMessageBox::Yes};
     files.save(file, 1, 1);
     const QByteArray written = readFile(file);
-    ASSERT_EQ(written.size(), 4);
+    ASSERT_EQ(written.size(), 3);
     EXPECT_EQ(written[0], 'a');
     EXPECT_NE(written[1], '\0');  // some substitute, never a dropped character
     EXPECT_FALSE(window.editor().Modified());
@@ -266,7 +269,7 @@ TEST_P(Document, SaveAsProposesAnsiAndAppendsTheFilterExtension)
     dialog = app::FileChoice{path("notes"), 2, 0};  // C/C++ filter, name typed without extension
     EXPECT_TRUE(files.saveAs());
     EXPECT_EQ(doc.fileName, path("notes.c"));
-    EXPECT_BYTES_EQ("int x;\r\n", readFile(path("notes.c")));
+    EXPECT_BYTES_EQ("int x;\n", readFile(path("notes.c")));
     dialog.reset();
     EXPECT_FALSE(files.saveAs());
     const auto& asked = window.prompts.fileRequests;
@@ -312,7 +315,7 @@ TEST_P(Document, LongSingleLineRoundTrip)
     files.open(file, std::nullopt, 1);
     EXPECT_EQ(window.editor().LinesCount(), 1);
     files.save(file, 0, 1);
-    EXPECT_EQ(readFile(file), line + "\r\n");
+    EXPECT_EQ(readFile(file), line + "\n");
 }
 
 TEST_P(Document, EncodingIdentifier)

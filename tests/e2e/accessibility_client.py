@@ -8,7 +8,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-EXPECTED_TEXT = "gr\u00fc\u00dfe\r\nzweite Zeile\r\n"
+# The file's two lines; its final break ends the last line and is no text of a third one.
+EXPECTED_TEXT = "gr\u00fc\u00dfe\r\nzweite Zeile"
 failures = []
 
 

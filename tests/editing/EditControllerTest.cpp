@@ -10,10 +10,10 @@ TEST_F(SelectAll, TakesTheWholeTextFromTheMenuAndTheContextMenu)
 {
     setText(u"one\ntwo"_qs);
     ASSERT_TRUE(window.trigger(QStringLiteral("N14")));
-    EXPECT_EQ(edit().SelText(), u"one\r\ntwo"_qs);
+    EXPECT_EQ(edit().SelText(), u"one\ntwo"_qs);
     edit().SetCaretXY({1, 1});
     ASSERT_TRUE(window.trigger(QStringLiteral("N25")));
-    EXPECT_EQ(edit().SelText(), u"one\r\ntwo"_qs);
+    EXPECT_EQ(edit().SelText(), u"one\ntwo"_qs);
 }
 
 }  // namespace

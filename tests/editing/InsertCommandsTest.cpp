@@ -75,9 +75,8 @@ TEST_F(Insert, FolderContentsByItemPosition)
     for (const Case& c : cases) {
         setText(QString());
         window.trigger(QString::fromLatin1(c.id));
-        // Every line ends in a break, the last one too; the line model shows no empty line after it.
-        EXPECT_EQ(edit().Lines().join(u'\n') + u'\n', c.text) << c.id;
-        EXPECT_EQ(QString::fromUtf8(edit().TextView()).count(u"\r\n"_qs), c.text.count(u'\n')) << c.id;
+        // Every line ends in a break of the document's style (a new one's LF), the last one too.
+        EXPECT_EQ(QString::fromUtf8(edit().TextView()), c.text) << c.id;
     }
 }
 

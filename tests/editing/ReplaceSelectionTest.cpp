@@ -100,8 +100,12 @@ TEST_F(ReplaceSelection, BreaksTakeTheDocumentsStyle)
     setText(u"a\nb"_qs);
     select({1, 1}, {2, 1});
     edit().ReplaceSelection(u"1\r2\n3\r\n"_qs);
-    const std::string_view bytes = edit().TextView();
-    EXPECT_EQ(std::string(bytes), "1\r\n2\r\n3\r\n\r\nb");
+    EXPECT_EQ(std::string(edit().TextView()), "1\n2\n3\n\nb") << "a new document's: LF";
+    edit().SetLineBreaks("\r\n", "\r\n");  // as a file whose first break is CR LF sets them
+    setText(u"a\nb"_qs);
+    select({1, 1}, {2, 1});
+    edit().ReplaceSelection(u"1\r2\n3\r\n"_qs);
+    EXPECT_EQ(std::string(edit().TextView()), "1\r\n2\r\n3\r\n\r\nb");
 }
 
 TEST_F(ReplaceSelection, DeleteKey)

@@ -162,7 +162,7 @@ TEST_F(Block, IndentAColumnBlockAtItsLeftEdge)
     select({2, 1}, {3, 3}, smColumn);
     window.trigger(QStringLiteral("N86"));
     EXPECT_EQ(window.text(), u"a  bcd\na\na  bcd"_qs);  // the short line has nothing at the edge
-    EXPECT_EQ(edit().SelText(), u"b\r\n\r\nb"_qs);      // the block moved with its text
+    EXPECT_EQ(edit().SelText(), u"b\n\nb"_qs);          // the block moved with its text
     select({2, 1}, {3, 3}, smColumn);  // unindenting takes the blanks at the block's left edge
     window.trigger(QStringLiteral("N87"));
     EXPECT_EQ(window.text(), u"abcd\na\nabcd"_qs);

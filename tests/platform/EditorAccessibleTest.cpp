@@ -32,7 +32,7 @@ TEST(EditorAccessible, NoIndexIsKeptUntilAnAssistiveTechnologyListens)
     edit.show();
     load(edit,
          "gr\xC3\xBC\xC3\x9F"
-         "e\r\nzwei\r\n");
+         "e\r\nzwei");
     QTest::keyClicks(&edit, "abc");
     QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
     QApplication::processEvents();

@@ -114,8 +114,8 @@ TEST_F(Editor, LineModeHandsOutAndReplacesWholeLines)
         const char* sel;
     };
     const Case cases[] = {
-        {"two partly selected lines give both whole, each with CR LF", {2, 1}, {2, 2}, "abc\r\ndefgh\r\n"},
-        {"the document's last line gets no CR LF", {3, 2}, {1, 3}, "defgh\r\nij"},
+        {"two partly selected lines give both whole, each with its break", {2, 1}, {2, 2}, "abc\ndefgh\n"},
+        {"the document's last line gets no break", {3, 2}, {1, 3}, "defgh\nij"},
         {"no selection, no text", {2, 2}, {2, 2}, ""},
     };
     for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST_F(Editor, LineModeCopyAndCutTakeWholeLines)
     edit->SetCaretXY({2, 2});
     key(Qt::Key_Right, Qt::ShiftModifier);
     edit->cut();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "two\r\n");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "two\n");
     EXPECT_EQ(all().toStdString(), "one\nthree");
 }
 
@@ -153,11 +153,11 @@ TEST_F(Editor, ColumnModeIsARectangleOfDisplayColumns)
     EXPECT_TRUE(send(SCI_SELECTIONISRECTANGLE));
     ASSERT_TRUE(edit->SelAvail());
     edit->SetOption(eoTrimTrailingSpaces, true);
-    EXPECT_EQ(edit->SelText().toStdString(), "bcd\r\ny\r\n234") << "a short line gives a shorter row";
+    EXPECT_EQ(edit->SelText().toStdString(), "bcd\ny\n234") << "a short line gives a shorter row";
     edit->SetOption(eoTrimTrailingSpaces, false);
-    EXPECT_EQ(edit->SelText().toStdString(), "bcd\r\ny  \r\n234") << "padded to the block's width";
+    EXPECT_EQ(edit->SelText().toStdString(), "bcd\ny  \n234") << "padded to the block's width";
     edit->copy();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "bcd\r\ny  \r\n234");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "bcd\ny  \n234");
 }
 
 TEST_F(Editor, ColumnBlockOfZeroWidthIsNoSelection)
@@ -177,7 +177,7 @@ TEST_F(Editor, ColumnModeReachesIntoVirtualSpaceAndTurnsCommandSelectionsIntoBlo
     edit->SetCaretXY({3, 1});  // end of the short line
     key(Qt::Key_Down, Qt::ShiftModifier);
     key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(edit->SelText().toStdString(), "\r\nc");
+    EXPECT_EQ(edit->SelText().toStdString(), "\nc");
     edit->SelectAll();
     QApplication::processEvents();
     EXPECT_TRUE(send(SCI_SELECTIONISRECTANGLE)) << "a stream selection made by a command becomes a block";

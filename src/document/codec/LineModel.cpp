@@ -59,29 +59,4 @@ LineBreaks FinalBreakSplitter::finish()
     return b;
 }
 
-std::string_view closingBreak(std::string_view text, const LineBreaks& breaks)
-{
-    if (text.empty()) return breaks.final ? breakBytes(*breaks.final) : std::string_view();
-    return breakBytes(breaks.final.value_or(breaks.style));
-}
-
-QString withBreaks(const QString& text, LineBreak b)
-{
-    const QString eol = QString::fromLatin1(breakBytes(b));
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += eol;
-        } else if (c == u'\n') {
-            out += eol;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace document::codec

@@ -2,7 +2,6 @@
 // The document's lines as the editor holds them: every break as it was read, except a break
 // at the very end of the text, which ends the last line and starts no further one. That
 // final break is kept beside the text and written after the last line again.
-#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,6 +12,10 @@ namespace document::codec {
 enum class LineBreak : unsigned char { Lf, CrLf, Cr };
 
 std::string_view breakBytes(LineBreak);
+inline std::string_view breakBytes(std::optional<LineBreak> b)
+{
+    return b ? breakBytes(*b) : std::string_view();
+}
 
 struct LineBreaks {
     // The break added by typing, pasting and inserting: the document's first one, LF when it
@@ -36,19 +39,5 @@ private:
     std::string m_held;  // "", "\n", "\r" or "\r\n"
     std::optional<LineBreak> m_style;
 };
-
-// What follows the editor's text on disk: the final break as read, else one in the document's
-// style. A text without characters has lines only when the file was one break alone.
-std::string_view closingBreak(std::string_view text, const LineBreaks& breaks);
-
-// The number of lines the editor's text holds, given the lines Scintilla counts in it.
-inline int documentLineCount(std::size_t textLength, int editorLines, const LineBreaks& breaks)
-{
-    return textLength == 0 && !breaks.final ? 0 : editorLines;
-}
-
-// Every break of the text (CR LF, lone CR, lone LF) as the one given: for text that comes in
-// from the clipboard or an insert command, and for text that goes out to other programs (LF).
-QString withBreaks(const QString& text, LineBreak);
 
 }  // namespace document::codec

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/codec/Icu.h"
-#include "document/codec/LineBreaks.h"
 #include "document/codec/TextEncoder.h"
 #include "settings/MessageTable.h"
 
@@ -40,8 +39,6 @@ void U_CALLCONV countingToUnicode(const void* context, UConverterToUnicodeArgs* 
 // Encodes the decoded text again, as a save would, and compares it with the file's bytes.
 // Multi-byte code pages can map several byte forms to one character and UTF-7 has many
 // spellings of one text, so a save could change bytes that decoded without any error.
-// Line breaks are compared after both sides are normalised: changing them is the save's
-// own rule, not a loss.
 class RoundTripCheck {
 public:
     RoundTripCheck(Encoding encoding, const std::string& charset) : m_encoder(encoding, charset) {}
@@ -49,8 +46,7 @@ public:
     void feed(QByteArrayView source, std::string_view text, bool last)
     {
         if (m_differs) return;
-        m_sourceBreaks.feed(source.data(), static_cast<std::size_t>(source.size()), m_expected);
-        if (last) m_sourceBreaks.finish(m_expected);
+        m_expected.append(source.data(), static_cast<std::size_t>(source.size()));
         m_encoder.encode(text, last, m_produced);
         const std::size_t n = std::min(m_expected.size(), m_produced.size());
         if (m_expected.compare(0, n, m_produced, 0, n) != 0 ||
@@ -67,7 +63,6 @@ public:
 
 private:
     TextEncoder m_encoder;
-    LineBreakNormalizer m_sourceBreaks;
     std::string m_expected, m_produced;
     bool m_differs = false;
 };
@@ -76,7 +71,6 @@ struct TextDecoder::Impl {
     std::string charsetLabel;  // how loss messages name the encoding
     icu::Converter source;     // null: bytes pass through
     icu::Converter utf8;
-    LineBreakNormalizer breaks;
     std::vector<UChar> pivot;
     UChar* pivotSource = nullptr;
     UChar* pivotTarget = nullptr;
@@ -118,8 +112,7 @@ void TextDecoder::decode(QByteArrayView chunk, bool last, std::string& out)
     if (d.source)
         d.convert(chunk.data(), chunk.size(), last, out);
     else
-        d.breaks.feed(chunk.data(), static_cast<std::size_t>(chunk.size()), out);
-    if (last) d.breaks.finish(out);
+        out.append(chunk.data(), static_cast<std::size_t>(chunk.size()));
     if (d.roundTrip) d.roundTrip->feed(chunk, std::string_view(out).substr(from), last);
 }
 
@@ -138,7 +131,7 @@ void TextDecoder::Impl::convert(const char* data, qsizetype size, bool last, std
         ucnv_convertEx(utf8.get(), source.get(), &t, buffer.data() + buffer.size(), &s, sEnd, pivotStart,
                        &pivotSource, &pivotTarget, pivotStart + pivot.size(), !started, last, &err);
         started = true;
-        breaks.feed(buffer.data(), static_cast<std::size_t>(t - buffer.data()), out);
+        out.append(buffer.data(), static_cast<std::size_t>(t - buffer.data()));
         if (err != U_BUFFER_OVERFLOW_ERROR) {
             // Any other failure would be a broken converter; what was read so far is kept.
             if (U_FAILURE(err)) ++losses.invalidSequences;

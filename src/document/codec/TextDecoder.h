@@ -1,5 +1,5 @@
 #pragma once
-// File bytes to the editor's UTF-8 with CR LF breaks, fed in chunks.
+// File bytes to the editor's UTF-8, line breaks as they are, fed in chunks.
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
@@ -19,7 +19,6 @@ public:
     TextDecoder& operator=(TextDecoder&&) noexcept;
 
     // Appends the converted text of `chunk` to `out`; `last` flushes (incomplete sequences).
-    // CR LF, lone CR and lone LF all come out as CR LF, also when CR and LF straddle chunks.
     void decode(QByteArrayView chunk, bool last, std::string& out);
     bool lossy() const;  // some bytes could not be decoded faithfully
     // e.g. "the last byte of the file is a lone byte of UTF-16" or

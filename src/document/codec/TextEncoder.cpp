@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/codec/Icu.h"
-#include "document/codec/LineBreaks.h"
 
 namespace document::codec {
 
@@ -67,8 +66,7 @@ struct TextEncoder::Impl {
     enum class Path { PassThrough, Utf16LE, Utf16BE, Icu } path = Path::PassThrough;
     icu::Converter target;  // the Icu path only
     icu::Converter utf8;
-    LineBreakNormalizer breaks;
-    std::string normalized;
+    std::string pending;  // the text to convert; for UTF-16 it starts with a split sequence
     std::vector<UChar> pivot;
     UChar* pivotSource = nullptr;
     UChar* pivotTarget = nullptr;
@@ -149,8 +147,7 @@ void TextEncoder::encode(std::string_view utf8chunk, bool last, std::string& out
 {
     Impl& d = *m_impl;
     if (d.path == Impl::Path::PassThrough) {
-        d.breaks.feed(utf8chunk.data(), utf8chunk.size(), out);
-        if (last) d.breaks.finish(out);
+        out.append(utf8chunk);
         return;
     }
     // Big chunks go in slices, so the working buffers stay small.
@@ -159,10 +156,9 @@ void TextEncoder::encode(std::string_view utf8chunk, bool last, std::string& out
         encode(utf8chunk.substr(0, kSlice), false, out);
         utf8chunk.remove_prefix(kSlice);
     }
-    if (d.path == Impl::Path::Icu) d.normalized.clear();
-    // else normalized still holds the incomplete sequence the last chunk ended with
-    d.breaks.feed(utf8chunk.data(), utf8chunk.size(), d.normalized);
-    if (last) d.breaks.finish(d.normalized);
+    if (d.path == Impl::Path::Icu) d.pending.clear();
+    // else pending still holds the incomplete sequence the last chunk ended with
+    d.pending.append(utf8chunk);
     if (d.path == Impl::Path::Icu)
         d.convert(last, out);
     else
@@ -171,14 +167,14 @@ void TextEncoder::encode(std::string_view utf8chunk, bool last, std::string& out
 
 void TextEncoder::Impl::convertUtf16(bool last, std::string& out)
 {
-    const std::size_t keep = last ? 0 : incompleteTail(normalized);
-    const std::size_t n = normalized.size() - keep;
+    const std::size_t keep = last ? 0 : incompleteTail(pending);
+    const std::size_t n = pending.size() - keep;
     if (n > 0) {
         if (units.size() < n) units.resize(n);
         int32_t length = 0;
         int32_t replaced = 0;
         UErrorCode err = U_ZERO_ERROR;
-        u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, normalized.data(),
+        u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, pending.data(),
                              static_cast<int32_t>(n), 0xFFFD, &replaced, &err);
         subs.count += replaced;
         const std::size_t at = out.size();
@@ -190,15 +186,15 @@ void TextEncoder::Impl::convertUtf16(bool last, std::string& out)
                 units[i] = static_cast<UChar>((units[i] << 8) | (units[i] >> 8));
         std::memcpy(o, units.data(), 2 * static_cast<std::size_t>(length));
     }
-    normalized.erase(0, n);
+    pending.erase(0, n);
 }
 
 void TextEncoder::Impl::convert(bool last, std::string& out)
 {
-    if (normalized.empty() && !last) return;
+    if (pending.empty() && !last) return;
     const std::size_t from = out.size();
-    const char* s = normalized.data();
-    const char* sEnd = s + normalized.size();
+    const char* s = pending.data();
+    const char* sEnd = s + pending.size();
     UChar* pivotStart = pivot.data();
     if (!started) pivotSource = pivotTarget = pivotStart;
     for (;;) {

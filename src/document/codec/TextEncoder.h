@@ -18,7 +18,7 @@ public:
     TextEncoder& operator=(TextEncoder&&) noexcept;
 
     // Appends the bytes of `utf8chunk` to `out`; `last` flushes (UTF-7 closes its run).
-    // Line breaks come out as CR LF whatever they were. The byte-order mark is not written.
+    // Line breaks go out as they are. The byte-order mark is not written.
     void encode(std::string_view utf8chunk, bool last, std::string& out);
     // Characters replaced by the converter's substitute ('?' for single-byte charsets,
     // U+FFFD for invalid UTF-8 going to UTF-16 or UTF-7).

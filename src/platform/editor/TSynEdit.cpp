@@ -41,14 +41,6 @@ private:
     std::function<void(void*)> m_swapIn;
 };
 
-QByteArray withCrLf(const QString& text)
-{
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QString t = text;
-    t.replace(breaks, QStringLiteral("\r\n"));
-    return t.toUtf8();
-}
-
 }  // namespace
 
 TSynEdit::TSynEdit(QWidget* parent) : QWidget(parent), m_view(new ScintillaView(*this, this))
@@ -125,7 +117,7 @@ QScrollBar* TSynEdit::horizontalScrollBar() const
 void TSynEdit::prepareDocument()
 {
     // The line-end mode belongs to the document, so a swapped-in document needs it.
-    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETEOLMODE, m_eolMode);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
     // A loaded document comes with undo collection off; without it no edit would ever
     // leave the save point, so the document would never count as modified.
@@ -143,11 +135,26 @@ void TSynEdit::prepareDocument()
 
 int TSynEdit::LinesCount() const
 {
-    const long len = SendScintilla(SCI_GETLENGTH);
-    if (len == 0) return 0;
-    const int lines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
-    const char last = static_cast<char>(SendScintilla(SCI_GETCHARAT, len - 1));
-    return (last == '\n' || last == '\r') ? lines - 1 : lines;
+    if (SendScintilla(SCI_GETLENGTH) == 0) return m_finalBreak.isEmpty() ? 0 : 1;
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+void TSynEdit::SetLineBreaks(QByteArrayView added, QByteArrayView final)
+{
+    m_eolMode = added == "\r\n" ? SC_EOL_CRLF : added == "\r" ? SC_EOL_CR : SC_EOL_LF;
+    SendScintilla(SCI_SETEOLMODE, m_eolMode);
+    m_finalBreak = final.toByteArray();
+}
+
+QByteArray TSynEdit::LineBreak() const
+{
+    return m_eolMode == SC_EOL_CRLF ? "\r\n" : m_eolMode == SC_EOL_CR ? "\r" : "\n";
+}
+
+QByteArray TSynEdit::ClosingBreak() const
+{
+    if (!m_finalBreak.isEmpty()) return m_finalBreak;
+    return SendScintilla(SCI_GETLENGTH) > 0 ? LineBreak() : QByteArray();
 }
 
 QString TSynEdit::Line(int index) const
@@ -171,18 +178,15 @@ QStringList TSynEdit::Lines() const
 void TSynEdit::LinesClear()
 {
     SendScintilla(SCI_CLEARALL);
+    m_finalBreak.clear();
 }
 
 void TSynEdit::LinesAddBatch(const QStringList& lines)
 {
     if (lines.isEmpty()) return;
     QByteArray bytes;
-    const long len = SendScintilla(SCI_GETLENGTH);
-    if (len > 0) {
-        const char last = static_cast<char>(SendScintilla(SCI_GETCHARAT, len - 1));
-        if (last != '\n') bytes += "\r\n";
-    }
-    bytes += withCrLf(lines.join(QStringLiteral("\r\n")));
+    if (LinesCount() > 0) bytes += LineBreak();
+    bytes += documentBytes(lines.join(u'\n'));
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_APPENDTEXT, std::uintptr_t(bytes.size()), bytes.constData());
     SendScintilla(SCI_ENDUNDOACTION);
@@ -194,6 +198,8 @@ void TSynEdit::ClearAll()
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, -1);
     SendScintilla(SCI_SETREADONLY, m_readOnly ? 1 : 0);
+    m_eolMode = SC_EOL_LF;
+    m_finalBreak.clear();
     prepareDocument();
 }
 
@@ -328,7 +334,7 @@ QString TSynEdit::SelText() const
 void TSynEdit::SetSelText(const QString& text)
 {
     if (m_selectionMode == smLine && SelAvail()) selectWholeLines();
-    const QByteArray bytes = withCrLf(text);
+    const QByteArray bytes = documentBytes(text);
     SendScintilla(SCI_REPLACESEL, 0, bytes.constData());
 }
 

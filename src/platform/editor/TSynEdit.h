@@ -1,12 +1,13 @@
 #pragma once
 // The editor control: a widget holding one Scintilla view (Scintilla 5's own Qt port) with
-// the document as UTF-8 with CR LF line ends. The view is private: no Scintilla message is
-// sent from outside src/platform.
+// the document as UTF-8, its line breaks as they were read. The view is private: no
+// Scintilla message is sent from outside src/platform.
 //
-// Line model: the document's lines are Scintilla's lines, except that a line break at the
-// very end of the text starts no further line, and an empty text has no lines at all. So
-// "a\r\n" is the one line "a", and writing every line followed by CR LF gives back exactly
-// the text plus a CR LF when it does not already end in one.
+// Line model: the document's lines are Scintilla's lines. A break at the very end of a file
+// ends its last line and starts no further one, so it is not in the text: it is kept beside
+// it (FinalBreak) and written after the last line again. The file "a\r\n" is the text "a",
+// one line; "a\n\n" is "a\n", the lines "a" and "". An empty text is one empty line when
+// it has a final break, else no line at all.
 //
 // Positions handed out are 1-based (line, char), char counted in UTF-16 code units.
 // Document bytes move only through raw Scintilla calls with explicit lengths, so NUL bytes
@@ -173,8 +174,19 @@ public:
     // text ends without one, so the last appended line is the document's last line.
     void LinesAddBatch(const QStringList& lines);
 
+    // --- line breaks: the document's, kept when a document is swapped in ---
+    // The break Enter, pasting and inserting add ("\n", "\r\n" or "\r"), and the break that
+    // ends the last line, if it has one (see the line model above).
+    void SetLineBreaks(QByteArrayView added, QByteArrayView final);
+    QByteArray LineBreak() const;
+    QByteArray FinalBreak() const { return m_finalBreak; }
+    // What follows the text in the file: the final break, else a break in the document's
+    // style after the last line, nothing when there are no lines.
+    QByteArray ClosingBreak() const;
+
     // --- the whole text ---
-    // Removes all text, marks and undo/redo history; the document is not modified.
+    // Removes all text, marks and undo/redo history; the document is not modified. It is a
+    // new document: no lines, LF for new breaks.
     void ClearAll();
     // Contiguous view of the document's bytes; valid until the next change.
     std::string_view TextView();
@@ -457,7 +469,6 @@ private:
     long replaceBytes(long start, long end, QByteArrayView bytes);
     long replaceChangedBytes(long start, long end, QByteArrayView bytes);
     QByteArray documentBytes(const QString& text) const;
-    QByteArray lineBreak() const;
     void applyUndoneSelection();
     QObject* m_undoSelections = nullptr;
     void startBlockAtPoint(QPoint at);
@@ -469,6 +480,8 @@ private:
     mutable std::vector<std::pair<long, long>> m_unitMarks;
     bool m_forcedModified = false;
     bool m_readOnly = false;
+    int m_eolMode = 2;  // SC_EOL_LF
+    QByteArray m_finalBreak;
     bool m_clipboardHasText = false;
 
     TSynEditorOptions m_options = 0;

@@ -108,7 +108,7 @@ QByteArray TSynEdit::SelectedBytes() const
         for (long line = b.firstLine; line <= b.lastLine; ++line) {
             const long posL = SendScintilla(SCI_FINDCOLUMN, line, b.left);
             const long posR = SendScintilla(SCI_FINDCOLUMN, line, b.right);
-            if (line > b.firstLine) text += lineBreak();
+            if (line > b.firstLine) text += LineBreak();
             if (posR > posL)
                 text.append(
                     reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL)),
@@ -220,10 +220,17 @@ TSynEdit::Spot TSynEdit::deleteSelection()
     long start = SendScintilla(SCI_GETSELECTIONSTART), end = SendScintilla(SCI_GETSELECTIONEND);
     long startVirtual = 0;
     if (m_selectionMode == smLine) {
+        const long first = SendScintilla(SCI_LINEFROMPOSITION, start);
         const long last = SendScintilla(SCI_LINEFROMPOSITION, end);
-        start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, start));
-        end = last + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
-                                                         : SendScintilla(SCI_GETLENGTH);
+        start = SendScintilla(SCI_POSITIONFROMLINE, first);
+        if (last + 1 < SendScintilla(SCI_GETLINECOUNT)) {
+            end = SendScintilla(SCI_POSITIONFROMLINE, last + 1);
+        } else {
+            // The last line has no break of its own: the one before it goes with it, so no
+            // empty line is left in its place.
+            end = SendScintilla(SCI_GETLENGTH);
+            if (first > 0) start = SendScintilla(SCI_GETLINEENDPOSITION, first - 1);
+        }
     } else {
         const bool caretFirst =
             SendScintilla(SCI_GETSELECTIONNCARET, main) < SendScintilla(SCI_GETSELECTIONNANCHOR, main);
@@ -237,8 +244,9 @@ TSynEdit::Spot TSynEdit::deleteSelection()
 long TSynEdit::insertWholeLines(Spot at, QByteArray bytes)
 {
     const long start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, at.pos));
-    // Lines copied at the end of the text come without a last break; they still go in whole.
-    if (!isBreak(bytes.back()) && start < SendScintilla(SCI_GETLENGTH)) bytes += lineBreak();
+    // Lines copied at the end of the text come without a last break; they still go in whole,
+    // in front of the caret's line, unless there is none.
+    if (!isBreak(bytes.back()) && LinesCount() > 0) bytes += LineBreak();
     return replaceBytes(start, start, bytes);
 }
 
@@ -253,7 +261,7 @@ long TSynEdit::insertRows(Spot at, const QByteArray& bytes)
         while (to < bytes.size() && !isBreak(bytes[to])) ++to;
         if (line >= SendScintilla(SCI_GETLINECOUNT)) {
             const long length = SendScintilla(SCI_GETLENGTH);
-            replaceBytes(length, length, lineBreak());
+            replaceBytes(length, length, LineBreak());
         }
         long pos = SendScintilla(SCI_FINDCOLUMN, line, column);
         const long missing = column - SendScintilla(SCI_GETCOLUMN, pos);
@@ -299,17 +307,11 @@ long TSynEdit::replaceChangedBytes(long start, long end, QByteArrayView bytes)
     return start + long(bytes.size());
 }
 
-QByteArray TSynEdit::lineBreak() const
-{
-    const long mode = SendScintilla(SCI_GETEOLMODE);
-    return mode == SC_EOL_LF ? "\n" : mode == SC_EOL_CR ? "\r" : "\r\n";
-}
-
 // The text as UTF-8 with its line breaks in the document's style.
 QByteArray TSynEdit::documentBytes(const QString& text) const
 {
     QByteArray utf8 = text.toUtf8();
-    const QByteArray eol = lineBreak();
+    const QByteArray eol = LineBreak();
     // Most texts already have the document's breaks: look before building anything.
     bool other = false;
     for (qsizetype i = 0; i < utf8.size() && !other; ++i) {

@@ -44,7 +44,7 @@ QString TSynEdit::columnText(bool trim) const
         if (!trim && colR < b.right) row += QString(int(b.right - std::max(colR, b.left)), u' ');
         rows << row;
     }
-    return rows.join(QStringLiteral("\r\n"));
+    return rows.join(QString::fromLatin1(LineBreak()));
 }
 
 QString TSynEdit::lineText() const
@@ -56,8 +56,9 @@ QString TSynEdit::lineText() const
         std::min(int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETSELECTIONEND))), count - 1);
     QStringList lines;
     for (int l = first; l <= last; ++l) lines << Line(l);
-    QString text = lines.join(QStringLiteral("\r\n"));
-    if (last < count - 1) text += QStringLiteral("\r\n");
+    const QString eol = QString::fromLatin1(LineBreak());
+    QString text = lines.join(eol);
+    if (last < count - 1) text += eol;
     return text;
 }
 
