@@ -1,10 +1,20 @@
 #include "document/FileDialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "document/codec/Encoding.h"
 #include "settings/MessageTable.h"
@@ -35,6 +45,64 @@ void keepDialogHistoryAway()
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
+
+namespace {
+
+// Qt's dialog opens at its size hint, which cuts names, types and dates short. Its detail
+// columns are sized here for what the folder holds (its first entries, as the model will
+// name them), the dialog widened to show them whole, within the screen.
+void fitToContent(QFileDialog& dialog)
+{
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree) return;
+    QHeaderView* header = tree->header();
+    const QFontMetrics fm(tree->font());
+    const QScreen* screen = dialog.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    QStringList names, types;
+    QAbstractFileIconProvider icons;
+    const QFileInfoList entries =
+        dialog.directory().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& info : entries.mid(0, 200)) {
+        names << info.fileName();
+        types << icons.type(info);
+    }
+    const QLocale locale;
+    const QStringList sizes{locale.formattedDataSize(1023),
+                            locale.formattedDataSize(qint64(999.9 * (1 << 30)))};
+    const QStringList dates{
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)};
+    auto widest = [&](const QStringList& texts, int column) {
+        int w = fm.horizontalAdvance(header->model()->headerData(column, Qt::Horizontal).toString());
+        for (const QString& t : texts) w = std::max(w, fm.horizontalAdvance(t));
+        return w + 3 * fm.averageCharWidth();
+    };
+    const int icon = tree->iconSize().isValid() ? tree->iconSize().width() : fm.height();
+    const int widths[] = {std::min(widest(names, 0) + icon, screenWidth * 2 / 5), widest(sizes, 1),
+                          widest(types, 2), widest(dates, 3)};
+    int columns = 0;
+    for (int i = 0; i < 4 && i < header->count(); ++i) {
+        header->resizeSection(i, std::max(header->sectionSize(i), widths[i]));
+        columns += header->sectionSize(i);
+    }
+    // Once shown, the views have their real sizes: widen the dialog by what the columns lack,
+    // keeping its centre, within the screen.
+    QTimer::singleShot(0, &dialog, [&dialog, tree, columns, screen] {
+        const int lacking =
+            columns + tree->verticalScrollBar()->sizeHint().width() - tree->viewport()->width();
+        if (lacking <= 0) return;
+        QRect frame = dialog.geometry();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const int width = std::min(frame.width() + lacking, room.width() * 9 / 10);
+        const QPoint centre = frame.center();
+        frame.setWidth(width);
+        frame.moveCenter(centre);
+        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() + 1 - width));
+        dialog.setGeometry(frame);
+    });
+}
+
+}  // namespace
 
 std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDialogRequest& request)
 {
@@ -71,6 +139,7 @@ std::optional<app::FileChoice> runFileDialog(QWidget* parent, const app::FileDia
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setWindowTitle(settings::msg(settings::MsgOpenTitle));
     }
+    fitToContent(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     app::FileChoice choice;
     choice.path = dialog.selectedFiles().first();

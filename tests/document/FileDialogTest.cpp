@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "document/FileDialog.h"
 
@@ -69,6 +73,34 @@ TEST(FileDialog, OpenHasNoEncodingListAndCancelGivesNothing)
     });
     EXPECT_FALSE(document::runFileDialog(nullptr, app::FileDialogRequest{}).has_value());
     EXPECT_FALSE(hasEncodings);
+}
+
+// Qt's own size (624 pixels wide) cut names, types and dates short.
+TEST(FileDialog, OpensWideEnoughForItsColumns)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("the notes of the week.txt");
+    QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    int nameRoom = 0, columns = 0, shown = 0, width = 0, room = 0;
+    whenOpen([&](QFileDialog& d) {
+        QTimer::singleShot(0, &d, [&] {  // after the dialog has sized itself
+            auto* tree = d.findChild<QTreeView*>("treeView");
+            ASSERT_NE(tree, nullptr);
+            nameRoom = tree->header()->sectionSize(0) - tree->fontMetrics().horizontalAdvance(name);
+            for (int i = 0; i < 4; ++i) columns += tree->header()->sectionSize(i);
+            shown = tree->viewport()->width();
+            width = d.width();
+            room = d.screen()->availableGeometry().width();
+            d.reject();
+        });
+    });
+    document::runFileDialog(nullptr, app::FileDialogRequest{false, dir.path(), {}});
+    EXPECT_GT(nameRoom, 0) << "the name column holds the longest name";
+    EXPECT_GT(width, 624);
+    EXPECT_TRUE(shown >= columns || width >= room * 9 / 10)
+        << "every column shows whole, or the dialog takes the room the screen has: " << shown << " for "
+        << columns << ", " << width << " of " << room;
+    EXPECT_LE(width, room);
 }
 
 }  // namespace
