@@ -15,7 +15,8 @@ if [ -z "${E2E_INNER:-}" ]; then
   [ -x /usr/libexec/at-spi-bus-launcher ] || skip "no AT-SPI bus launcher (at-spi2-core)"
   command -v dbus-run-session >/dev/null || skip "no dbus-run-session (dbus)"
   export E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
+  . "$HERE/xwindow.sh"
+  with_own_display dbus-run-session -- bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM  # a real X window this time
 . "$HERE/xwindow.sh"
