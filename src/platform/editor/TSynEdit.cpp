@@ -219,8 +219,9 @@ std::unique_ptr<DocumentLoader> TSynEdit::BeginLoad(qint64 sizeHint, bool styled
 {
     sizeHint = std::max<qint64>(sizeHint, 0);
     // Room for the first edits: a buffer sized to the file exactly would be copied whole by
-    // the first key typed into it.
-    const qint64 room = std::clamp<qint64>(sizeHint / 16, 1 << 16, 1 << 24);
+    // the first key typed into it. A megabyte is a long while of typing; more would only
+    // be memory the window holds for nothing (Scintilla grows the buffer itself after that).
+    const qint64 room = std::clamp<qint64>(sizeHint / 16, 1 << 16, 1 << 20);
     long options = styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     if (sizeHint + room >= (qint64(1) << 31) - (qint64(1) << 24)) options |= SC_DOCUMENTOPTION_TEXT_LARGE;
     Scintilla::ILoader* loader = nullptr;
