@@ -72,4 +72,20 @@ TEST_F(Window, TheEditorHoldsExactlyTheFilesLines)
     }
 }
 
+// Scintilla's own Ctrl+Insert and Shift+Delete would hand out the document's CR LF.
+TEST_F(Window, EveryCopyGivesOtherProgramsLf)
+{
+    const QString file = dir.filePath("crlf.txt");
+    ASSERT_TRUE(testutil::writeFile(file, "one\r\ntwo\r\nthree\r\n"));
+    main->documents().openFile(file);
+    platform::TSynEdit& edit = main->editor();
+    edit.SelectAll();
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one\ntwo\nthree"));
+    edit.SetSelection({{1, 1}, {4, 2}});
+    key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(all(), QStringLiteral("\nthree"));
+}
+
 }  // namespace

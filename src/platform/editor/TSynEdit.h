@@ -285,7 +285,7 @@ public:
     bool CanRedo() const;
     bool CanPaste() const;
     void PasteFromClipboard();
-    // Line and column selections copy as SelText() gives them.
+    // The selection as SelText() gives it, its breaks as LF (Ctrl+Insert, Shift+Delete).
     void copy();
     void cut();
 

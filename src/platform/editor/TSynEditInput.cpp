@@ -87,6 +87,11 @@ void TSynEdit::handleKey(QKeyEvent* e)
     } else if (key == Qt::Key_Backspace && mods == Qt::NoModifier && HasOption(eoSmartTabDelete) &&
                !ReadOnly()) {
         handled = smartTabDelete();
+    } else if ((key == Qt::Key_Insert && mods == Qt::ControlModifier) ||
+               (key == Qt::Key_Delete && mods == Qt::ShiftModifier)) {
+        // Scintilla's own copy would hand out the document's breaks, not LF.
+        key == Qt::Key_Insert ? copy() : cut();
+        handled = true;
     }
     if (!handled)
         m_view->baseKeyPress(e);

@@ -74,22 +74,20 @@ void TSynEdit::selectWholeLines()
 
 void TSynEdit::copy()
 {
-    if (m_selectionMode == smNormal) {
-        SendScintilla(SCI_COPY);
-        return;
-    }
-    if (SelAvail()) QApplication::clipboard()->setText(SelText());
+    // Programs here expect LF between lines, whatever breaks the document has.
+    QString text = SelText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (SelAvail()) QApplication::clipboard()->setText(text);
 }
 
 void TSynEdit::cut()
 {
-    if (m_selectionMode == smNormal) {
-        SendScintilla(SCI_CUT);
-        return;
-    }
     if (ReadOnly() || !SelAvail()) return;
     copy();
-    SetSelText(QString());
+    if (m_selectionMode == smNormal)
+        SendScintilla(SCI_CLEAR);
+    else
+        SetSelText(QString());
 }
 
 void TSynEdit::Undo()
