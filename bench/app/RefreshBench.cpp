@@ -52,12 +52,3 @@ BENCHMARK_CAPTURE(Tick, ChangeWatch, &app::MainWindow::watchFile)->Unit(benchmar
 BENCHMARK_CAPTURE(Tick, EnablingAndCaption, &app::MainWindow::refreshEnabling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -178,12 +178,3 @@ void BM_OpenA50MBLineWrapped(benchmark::State& state)
 BENCHMARK(BM_OpenA50MBLineWrapped)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -138,13 +138,3 @@ void BM_EditWithoutHighlighter(benchmark::State& state)
 BENCHMARK(BM_EditWithoutHighlighter)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
