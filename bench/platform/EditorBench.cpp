@@ -73,7 +73,9 @@ std::unique_ptr<TSynEdit> shownEditor()
 void typeKey(TSynEdit& edit)
 {
     QTest::keyClick(&edit, Qt::Key_A);
-    QApplication::processEvents();  // the repaint the key asks for
+    // The repaint the key asks for, then any a paint asks for in turn (the caret's, say).
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 void goToEnd(TSynEdit& edit)

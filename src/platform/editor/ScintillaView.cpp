@@ -29,7 +29,9 @@ void ScintillaView::mousePressEvent(QMouseEvent* e)
 void ScintillaView::paintEvent(QPaintEvent* e)
 {
     if (m_owner.blinkInPlace(e)) return;
+    m_owner.m_painting = e->region();
     ScintillaEditBase::paintEvent(e);
+    m_owner.m_painting = QRegion();
     m_owner.paintCaret(e);
 }
 

@@ -420,6 +420,7 @@ private:
     void handleInputMethod(QInputMethodEvent* e);
     void handleMousePress(QMouseEvent* e);
     void paintCaret(QPaintEvent* e);
+    void updateUnpainted(const QRect& r);
     bool blinkInPlace(QPaintEvent* e);
     void invertCaret(const QRegion& clip);
     void handleFocus(bool in);
@@ -441,6 +442,7 @@ private:
     void onCharAdded(int ch);
     void updateLineModeMarks();
     void restartCaret();
+    void keepPlainStyled();
     void trimEditedLines();
     bool smartTabDelete();
     void enhancedEnd(bool extend);
@@ -502,6 +504,7 @@ private:
     QRect m_caretShown;           // last caret rectangle painted
     bool m_caretPainted = false;  // the caret is on screen in m_caretShown
     bool m_blinkPending = false;  // the caret timer asked for the next paint
+    QRegion m_painting;           // what Scintilla is painting right now, else empty
     int m_undone = 0;             // steps undone since the last edit
     bool m_userInput = false;     // inside a key press or input-method event
     bool m_trimming = false;

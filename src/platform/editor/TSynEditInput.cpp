@@ -385,8 +385,17 @@ void TSynEdit::restartCaret()
     else
         m_caretTimer->stop();
     const QRect now = CaretRect();
-    if (m_caretShown.isValid()) viewport()->update(m_caretShown);
-    if (now.isValid()) viewport()->update(now);
+    if (m_caretShown.isValid()) updateUnpainted(m_caretShown);
+    if (now.isValid()) updateUnpainted(now);
+}
+
+// Scintilla reports caret moves and scrolls from inside its paint. What that paint covers is
+// drawn anew anyway, the caret after it: asking again would paint the caret's line a second
+// time, and the paint of a line of megabytes walks the whole line.
+void TSynEdit::updateUnpainted(const QRect& r)
+{
+    if (!m_painting.isEmpty() && (QRegion(r & viewport()->rect()) - m_painting).isEmpty()) return;
+    viewport()->update(r);
 }
 
 void TSynEdit::paintCaret(QPaintEvent* e)

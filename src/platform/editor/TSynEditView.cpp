@@ -88,6 +88,7 @@ void TSynEdit::initView()
             [this](Scintilla::ModificationFlags type, Scintilla::Position position, Scintilla::Position,
                    Scintilla::Position, const QByteArray& text) { onModified(int(type), position, text); });
     connect(m_view, &ScintillaEditBase::charAdded, this, [this](int ch) { onCharAdded(ch); });
+    connect(m_view, &ScintillaEditBase::styleNeeded, this, [this] { keepPlainStyled(); });
 
     QScrollBar* vsb = verticalScrollBar();
     connect(vsb, &QScrollBar::sliderPressed, this, [this] { showScrollHint(); });
@@ -394,12 +395,23 @@ void TSynEdit::onModified(int type, long position, const QByteArray& text)
 {
     if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
     forgetUnitsFrom(position);
+    keepPlainStyled();
     if (QAccessible::isActive()) accessibleTextChanged(type & SC_MOD_INSERTTEXT, position, text);
     if (m_trimming || !(type & SC_PERFORMED_USER) || !m_userInput) return;
     m_typed = true;
     const long line = SendScintilla(SCI_LINEFROMPOSITION, std::uintptr_t(position));
     if (std::find(m_editedLines.begin(), m_editedLines.end(), line) == m_editedLines.end())
         m_editedLines.push_back(line);
+}
+
+// A document without styles is never styled, so Scintilla would ask for styles before every
+// paint after an edit, and count each asking as a change of styles: every cached line layout
+// would then be compared anew with the text, a whole line of megabytes included. Its text
+// counts as styled to its end instead.
+void TSynEdit::keepPlainStyled()
+{
+    if (SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)
+        SendScintilla(SCI_STARTSTYLING, SendScintilla(SCI_GETLENGTH));
 }
 
 // Enter with eoAutoIndent: the new line starts with the indentation of the one before it.
@@ -430,7 +442,7 @@ void TSynEdit::onUpdateUi(int updated)
         if (QAccessible::isActive()) accessibleCaretMoved();
     }
     if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
-        viewport()->update();  // the caret moved with the text
+        updateUnpainted(viewport()->rect());  // the caret moved with the text
     if (updated & SC_UPDATE_CONTENT) updateGutterGeometry();
     if (m_selectionMode == smLine) {
         updateLineModeMarks();
