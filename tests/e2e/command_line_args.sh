@@ -4,12 +4,8 @@
 # private X server.
 set -euo pipefail
 NORVANE=$1
-if [ -z "${E2E_INNER:-}" ]; then
-  export E2E_INNER=1
-  . "$(dirname "$0")/xwindow.sh"
-  with_own_display bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/xwindow.sh"
+in_own_display "$0" "$@"
 work=$(mktemp -d)
 pid=""
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -3,12 +3,8 @@
 # then the replace question answered Yes, No and Yes to all; Ctrl+S and the bytes on disk.
 set -euo pipefail
 NORVANE=$1
-if [ -z "${E2E_INNER:-}" ]; then
-  export E2E_INNER=1
-  . "$(dirname "$0")/xwindow.sh"
-  with_own_display bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM  # a real X window this time
+. "$(dirname "$0")/xwindow.sh"
+in_own_display "$0" "$@"
 work=$(mktemp -d)
 export HOME=$work XDG_CONFIG_HOME=$work/config  # no settings of the user's
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -18,27 +14,14 @@ printf ' a a a a\n' >"$file"
 "$NORVANE" "$file" &
 pid=$!
 
-# The first visible window whose name matches, after waiting for it.
+# The window named, waited for; the script fails without it.
 window() {
-  local w=""
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
+  local w
+  w=$(window_named "$1")
   [ -n "$w" ] || { echo "no window named '$1' appeared"; exit 1; }
   echo "$w"
 }
-# Keys go where the X input focus is.
-focus() {
-  for _ in $(seq 100); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return
-    sleep 0.1
-  done
-  echo "could not focus window $1"
-  exit 1
-}
+focus() { focus_window "$1" || { echo "could not focus window $1"; exit 1; }; }
 # Answers the replace question with keys, once its window is there.
 answer() {
   local q

@@ -3,13 +3,8 @@
 # character at the start, saves with Ctrl+S and checks the bytes on disk.
 set -euo pipefail
 NORVANE=$1
-if [ -z "${E2E_INNER:-}" ]; then
-  export E2E_INNER=1
-  . "$(dirname "$0")/xwindow.sh"
-  with_own_display bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM  # a real X window this time
 . "$(dirname "$0")/xwindow.sh"
+in_own_display "$0" "$@"
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 file=$work/be.txt

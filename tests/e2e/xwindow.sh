@@ -45,6 +45,17 @@ with_own_display() {
   exit "$status"
 }
 
+# in_own_display "$0" "$@", at the top of a script that drives a real window: the first run
+# starts the script again under an X server of its own and ends with its status; the run
+# inside goes on, with Qt on that server.
+in_own_display() {
+  if [ -z "${E2E_INNER:-}" ]; then
+    export E2E_INNER=1
+    with_own_display bash "$@"
+  fi
+  unset QT_QPA_PLATFORM
+}
+
 # window_named PATTERN: the id of the first visible window whose name matches, waiting up to
 # 15 s; empty when none appeared.
 window_named() {
