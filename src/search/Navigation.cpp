@@ -28,33 +28,20 @@ std::optional<Pos> matchingBracket(SearchDocument& doc, Pos at, const std::funct
     const bool forward = opening != std::string_view::npos;
     const char same = c, partner = forward ? kClose[opening] : kOpen[closing];
 
+    // Only the text on the side the partner lies is fetched, walked away from the bracket.
+    const Pos from = forward ? at + 1 : 0;
+    const std::string_view text = doc.bytes(from, forward ? doc.length() : at);
     int depth = 1;
-    auto counts = [&](Pos p) { return !ignored || !ignored(p); };
-    if (forward) {
-        const std::string_view text = doc.bytes(at + 1, doc.length());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char x = text[i];
-            if (x != same && x != partner) continue;
-            const Pos p = at + 1 + Pos(i);
-            if (!counts(p)) continue;
-            if (x == same) {
-                ++depth;
-            } else if (--depth == 0) {
-                return p;
-            }
-        }
-    } else {
-        const std::string_view text = doc.bytes(0, at);
-        for (std::size_t i = text.size(); i-- > 0;) {
-            const char x = text[i];
-            if (x != same && x != partner) continue;
-            const Pos p = Pos(i);
-            if (!counts(p)) continue;
-            if (x == same) {
-                ++depth;
-            } else if (--depth == 0) {
-                return p;
-            }
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::size_t i = forward ? k : text.size() - 1 - k;
+        const char x = text[i];
+        if (x != same && x != partner) continue;
+        const Pos p = from + Pos(i);
+        if (ignored && ignored(p)) continue;
+        if (x == same) {
+            ++depth;
+        } else if (--depth == 0) {
+            return p;
         }
     }
     return std::nullopt;
