@@ -26,14 +26,6 @@ public:
     double width(std::string_view utf8) const;  // tabs count as spaces here
 };
 
-// The next character of UTF-8 text at `pos`; a byte that starts no valid sequence is one
-// character of its own (U+FFFD), as it is drawn.
-struct Decoded {
-    char32_t c;
-    std::size_t length;
-};
-Decoded decodeAt(std::string_view text, std::size_t pos);
-
 struct LayoutBox {
     double textWidth = 0;  // the line's width after any line-number column
     int linesPerPage = 1;  // printed lines (wrapped pieces count singly)

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include "document/codec/Utf8.h"
+
 namespace search::utf8 {
 
 namespace {
@@ -13,27 +15,9 @@ bool isContinuation(unsigned char b)
 
 char32_t decodeAt(std::string_view s, std::size_t i, std::size_t* length)
 {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t n = 1;
-    char32_t c = kInvalid;
-    if (b0 < 0x80) {
-        c = b0;
-    } else {
-        std::size_t need = b0 >= 0xF0 && b0 < 0xF5 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 < 0xE0 ? 2 : 0;
-        if (need && i + need <= s.size()) {
-            char32_t v = b0 & (0xFF >> (need + 1));
-            std::size_t k = 1;
-            for (; k < need && isContinuation(static_cast<unsigned char>(s[i + k])); ++k)
-                v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-            const char32_t minimum = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
-            if (k == need && v >= minimum && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
-                c = v;
-                n = need;
-            }
-        }
-    }
-    if (length) *length = n;
-    return c;
+    const document::codec::Utf8Char d = document::codec::decodeUtf8At(s, i);
+    if (length) *length = d.length;
+    return d.c;
 }
 
 char32_t decodeBefore(std::string_view s, std::size_t i)

@@ -108,6 +108,10 @@ TEST(SearchWalk, PlainAndRegexEngines)
          set([](WalkSetup& s) { s.wholeWord = true; }), "foobar [foo]", 1},
         {"plain: whole words know letters beyond ASCII", "|éfoo foo", "foo", "",
          set([](WalkSetup& s) { s.wholeWord = true; }), "éfoo [foo]", 1},
+        {"plain: whole words take bytes that are not UTF-8 for no letters",
+         "|\xF8\x80\x80"
+         "foo",
+         "foo", "", set([](WalkSetup& s) { s.wholeWord = true; }), "\xF8\x80\x80[foo]", 1},
         {"plain: whole words on a line of only rejected matches", "|xfoo\nfoo", "foo", "",
          set([](WalkSetup& s) { s.wholeWord = true; }), "xfoo\n[foo]", 1},
         {"plain: regex characters are plain text", "|a.c abc", "a.c", "", fwd(), "[a.c] abc", 1},
