@@ -117,15 +117,15 @@ QLabel* SettingsDialog::makeLabel(const char* name, const char* caption, int tag
     return l;
 }
 
-void SettingsDialog::addNumberColumn(QGridLayout* grid, int column, std::initializer_list<NumberRow> rows)
+void SettingsDialog::addLabelledColumn(QGridLayout* grid, int column,
+                                       std::initializer_list<LabelledField> rows)
 {
     int r = 0;
-    for (const NumberRow& n : rows) {
-        QLabel* l = makeLabel(n.label, n.caption, n.tag);
-        QSpinBox* s = makeSpin(n.spin);
-        l->setBuddy(s);
+    for (const LabelledField& f : rows) {
+        QLabel* l = makeLabel(f.label, f.caption, f.tag);
+        l->setBuddy(f.field);
         grid->addWidget(l, r, column);
-        grid->addWidget(s, r + 1, column);
+        grid->addWidget(f.field, r + 1, column);
         r += 2;
     }
 }
@@ -173,33 +173,19 @@ QWidget* SettingsDialog::editorPage()
     QWidget* tab4 = page("Tab4", 304);
     auto* grid = new QGridLayout(tab4);
     grid->setHorizontalSpacing(24);
-    addNumberColumn(grid, 0,
-                    {{"Lbl3", "Maximum scroll width", 103, 2},
-                     {"Lbl12", "Undo limit", 104, 3},
-                     {"Lbl5", "Right edge", 105, 4},
-                     {"Lbl13", "Tab width", 106, 5},
-                     {"Lbl10", "Extra line spacing", 107, 9}});
+    addLabelledColumn(grid, 0,
+                      {{"Lbl3", "Maximum scroll width", 103, makeSpin(2)},
+                       {"Lbl12", "Undo limit", 104, makeSpin(3)},
+                       {"Lbl5", "Right edge", 105, makeSpin(4)},
+                       {"Lbl13", "Tab width", 106, makeSpin(5)},
+                       {"Lbl10", "Extra line spacing", 107, makeSpin(9)}});
     const auto carets = {"Vertical Line", "Horizontal Line", "Half of Block", "Block"};
-    struct Listed {
-        const char* label;
-        const char* caption;
-        int tag;
-        QComboBox* combo;
-    };
-    const Listed lists[] = {
-        {"Lbl2", "Insert caret", 108, makeCombo(1, carets, 1001)},
-        {"Lbl4", "Overwrite caret", 109, makeCombo(2, carets, 1001)},
-        {"Lbl6", "Scroll hint format", 110, makeCombo(3, {"Top Line Only", "Top to Bottom"}, 1002)},
-        {"Lbl11", "Selection mode", 111, makeCombo(4, {"Normal", "Line", "Column"}, 1003)},
-    };
-    int r = 0;
-    for (const Listed& l : lists) {
-        QLabel* label = makeLabel(l.label, l.caption, l.tag);
-        label->setBuddy(l.combo);
-        grid->addWidget(label, r, 1);
-        grid->addWidget(l.combo, r + 1, 1);
-        r += 2;
-    }
+    addLabelledColumn(
+        grid, 1,
+        {{"Lbl2", "Insert caret", 108, makeCombo(1, carets, 1001)},
+         {"Lbl4", "Overwrite caret", 109, makeCombo(2, carets, 1001)},
+         {"Lbl6", "Scroll hint format", 110, makeCombo(3, {"Top Line Only", "Top to Bottom"}, 1002)},
+         {"Lbl11", "Selection mode", 111, makeCombo(4, {"Normal", "Line", "Column"}, 1003)}});
     grid->setRowStretch(10, 1);
 
     QWidget* tab7 = page("Tab7", 304);
@@ -248,10 +234,10 @@ QWidget* SettingsDialog::otherPage()
     g->addWidget(makeCheck(GutterFontStyleBox, "Use font style", 213), 3, 0);
     g->addWidget(makeCheck(ZeroStartBox, "Zero start", 214), 4, 0);
     g->addWidget(makeCheck(GutterGradientBox, "Use gradient", 215), 5, 0);
-    addNumberColumn(g, 1,
-                    {{"Lbl7", "Digit count", 112, 6},
-                     {"Lbl8", "Line number start", 113, 7},
-                     {"Lbl9", "Gradient steps", 114, 8}});
+    addLabelledColumn(g, 1,
+                      {{"Lbl7", "Digit count", 112, makeSpin(6)},
+                       {"Lbl8", "Line number start", 113, makeSpin(7)},
+                       {"Lbl9", "Gradient steps", 114, makeSpin(8)}});
     v->addWidget(gutter);
 
     auto* print = new QGroupBox(QStringLiteral("Print"));

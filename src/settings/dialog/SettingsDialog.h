@@ -82,14 +82,14 @@ private:
     QSpinBox* makeSpin(int n);
     QComboBox* makeCombo(int n, std::initializer_list<const char*> items, int tag);
     QLabel* makeLabel(const char* name, const char* caption, int tag);
-    // Labelled spin edits down one column of a grid, each label above its edit.
-    struct NumberRow {
+    // Labelled fields down one column of a grid, each label above its field.
+    struct LabelledField {
         const char* label;
         const char* caption;
         int tag;
-        int spin;
+        QWidget* field;
     };
-    void addNumberColumn(QGridLayout* grid, int column, std::initializer_list<NumberRow> rows);
+    void addLabelledColumn(QGridLayout* grid, int column, std::initializer_list<LabelledField> rows);
 
     std::array<QCheckBox*, settings::dialog::kCheckCount> m_checks{};
     std::array<QSpinBox*, settings::dialog::kSpinCount> m_spins{};
