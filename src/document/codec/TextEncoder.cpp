@@ -66,7 +66,7 @@ struct TextEncoder::Impl {
     enum class Path { PassThrough, Utf16LE, Utf16BE, Icu } path = Path::PassThrough;
     icu::Converter target;  // the Icu path only
     icu::Converter utf8;
-    std::string pending;  // the text to convert; for UTF-16 it starts with a split sequence
+    std::string pending;  // UTF-16 only: the text to convert, from a sequence the last chunk split
     std::vector<UChar> pivot;
     UChar* pivotSource = nullptr;
     UChar* pivotTarget = nullptr;
@@ -80,7 +80,7 @@ struct TextEncoder::Impl {
     bool utf7 = false;
     enum class Run { Direct, AfterPlus, Base64 } run = Run::Direct;
 
-    void convert(bool last, std::string& out);
+    void convert(std::string_view text, bool last, std::string& out);
     void convertUtf16(bool last, std::string& out);
     void closeUtf7Runs(std::string& out, std::size_t from);
 };
@@ -156,13 +156,12 @@ void TextEncoder::encode(std::string_view utf8chunk, bool last, std::string& out
         encode(utf8chunk.substr(0, kSlice), false, out);
         utf8chunk.remove_prefix(kSlice);
     }
-    if (d.path == Impl::Path::Icu) d.pending.clear();
-    // else pending still holds the incomplete sequence the last chunk ended with
+    if (d.path == Impl::Path::Icu) {
+        d.convert(utf8chunk, last, out);
+        return;
+    }
     d.pending.append(utf8chunk);
-    if (d.path == Impl::Path::Icu)
-        d.convert(last, out);
-    else
-        d.convertUtf16(last, out);
+    d.convertUtf16(last, out);
 }
 
 void TextEncoder::Impl::convertUtf16(bool last, std::string& out)
@@ -189,12 +188,12 @@ void TextEncoder::Impl::convertUtf16(bool last, std::string& out)
     pending.erase(0, n);
 }
 
-void TextEncoder::Impl::convert(bool last, std::string& out)
+void TextEncoder::Impl::convert(std::string_view text, bool last, std::string& out)
 {
-    if (pending.empty() && !last) return;
+    if (text.empty() && !last) return;
     const std::size_t from = out.size();
-    const char* s = pending.data();
-    const char* sEnd = s + pending.size();
+    const char* s = text.empty() ? "" : text.data();  // ICU refuses a null source
+    const char* sEnd = s + text.size();
     UChar* pivotStart = pivot.data();
     if (!started) pivotSource = pivotTarget = pivotStart;
     for (;;) {
