@@ -324,7 +324,7 @@ QString TSynEdit::SelText() const
 {
     if (m_selectionMode == smLine) return lineText();
     if (m_selectionMode == smColumn)
-        return SelAvail() ? columnText(HasOption(eoTrimTrailingSpaces)) : QString();
+        return SelAvail() ? QString::fromUtf8(columnBytes(HasOption(eoTrimTrailingSpaces))) : QString();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     if (end <= start) return {};

@@ -454,8 +454,8 @@ private:
         long firstLine = 0, lastLine = 0;
         long left = 0, right = 0;  // display columns, virtual space included
     };
-    ColumnBlock columnBlock() const;  // the block between anchor and caret
-    QString columnText(bool trim) const;
+    ColumnBlock columnBlock() const;          // the block between anchor and caret
+    QByteArray columnBytes(bool trim) const;  // the block's rows, padded to its width unless trim
     QString lineText() const;
     void selectWholeLines();
     void afterUserAction(bool verticalMove);

@@ -101,23 +101,7 @@ QByteArray TSynEdit::SelectedBytes() const
 {
     if (!SelAvail()) return {};
     long start = SendScintilla(SCI_GETSELECTIONSTART), end = SendScintilla(SCI_GETSELECTIONEND);
-    if (m_selectionMode == smColumn) {
-        const ColumnBlock b = columnBlock();
-        const bool pad = !HasOption(eoTrimTrailingSpaces);
-        QByteArray text;
-        for (long line = b.firstLine; line <= b.lastLine; ++line) {
-            const long posL = SendScintilla(SCI_FINDCOLUMN, line, b.left);
-            const long posR = SendScintilla(SCI_FINDCOLUMN, line, b.right);
-            if (line > b.firstLine) text += LineBreak();
-            if (posR > posL)
-                text.append(
-                    reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL)),
-                    posR - posL);
-            const long colR = SendScintilla(SCI_GETCOLUMN, posR);
-            if (pad && colR < b.right) text += QByteArray(int(b.right - std::max(colR, b.left)), ' ');
-        }
-        return text;
-    }
+    if (m_selectionMode == smColumn) return columnBytes(HasOption(eoTrimTrailingSpaces));
     if (m_selectionMode == smLine) {
         const long last = SendScintilla(SCI_LINEFROMPOSITION, end);
         start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, start));

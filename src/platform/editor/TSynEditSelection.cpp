@@ -28,23 +28,21 @@ TSynEdit::ColumnBlock TSynEdit::columnBlock() const
     return {std::min(lineA, lineC), std::max(lineA, lineC), std::min(colA, colC), std::max(colA, colC)};
 }
 
-QString TSynEdit::columnText(bool trim) const
+QByteArray TSynEdit::columnBytes(bool trim) const
 {
     const ColumnBlock b = columnBlock();
-    QStringList rows;
+    QByteArray text;
     for (long line = b.firstLine; line <= b.lastLine; ++line) {
         const long posL = SendScintilla(SCI_FINDCOLUMN, line, b.left);
         const long posR = SendScintilla(SCI_FINDCOLUMN, line, b.right);
+        if (line > b.firstLine) text += LineBreak();
+        if (posR > posL)
+            text.append(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL)),
+                        posR - posL);
         const long colR = SendScintilla(SCI_GETCOLUMN, posR);
-        QString row;
-        if (posR > posL) {
-            auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL));
-            row = QString::fromUtf8(p, posR - posL);
-        }
-        if (!trim && colR < b.right) row += QString(int(b.right - std::max(colR, b.left)), u' ');
-        rows << row;
+        if (!trim && colR < b.right) text += QByteArray(int(b.right - std::max(colR, b.left)), ' ');
     }
-    return rows.join(QString::fromLatin1(LineBreak()));
+    return text;
 }
 
 QString TSynEdit::lineText() const
