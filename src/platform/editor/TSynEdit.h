@@ -457,6 +457,7 @@ private:
     ColumnBlock columnBlock() const;          // the block between anchor and caret
     QByteArray columnBytes(bool trim) const;  // the block's rows, padded to its width unless trim
     QString lineText() const;
+    std::pair<long, long> wholeLinesSpan() const;  // the selected lines, breaks included
     void selectWholeLines();
     void afterUserAction(bool verticalMove);
     // TSynEditCommands.cpp

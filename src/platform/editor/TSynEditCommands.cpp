@@ -100,14 +100,11 @@ std::vector<TextSpan> TSynEdit::SelectedSpans() const
 QByteArray TSynEdit::SelectedBytes() const
 {
     if (!SelAvail()) return {};
-    long start = SendScintilla(SCI_GETSELECTIONSTART), end = SendScintilla(SCI_GETSELECTIONEND);
     if (m_selectionMode == smColumn) return columnBytes(HasOption(eoTrimTrailingSpaces));
-    if (m_selectionMode == smLine) {
-        const long last = SendScintilla(SCI_LINEFROMPOSITION, end);
-        start = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, start));
-        end = last + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
-                                                         : SendScintilla(SCI_GETLENGTH);
-    }
+    const auto [start, end] =
+        m_selectionMode == smLine
+            ? wholeLinesSpan()
+            : std::pair<long, long>(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND));
     return QByteArray(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
                       end - start);
 }

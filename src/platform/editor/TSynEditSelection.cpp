@@ -60,14 +60,20 @@ QString TSynEdit::lineText() const
     return text;
 }
 
-void TSynEdit::selectWholeLines()
+std::pair<long, long> TSynEdit::wholeLinesSpan() const
 {
     const long first = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETSELECTIONSTART));
     const long last = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETSELECTIONEND));
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     const long end =
         last + 1 < lines ? SendScintilla(SCI_POSITIONFROMLINE, last + 1) : SendScintilla(SCI_GETLENGTH);
-    SendScintilla(SCI_SETSEL, SendScintilla(SCI_POSITIONFROMLINE, first), end);
+    return {SendScintilla(SCI_POSITIONFROMLINE, first), end};
+}
+
+void TSynEdit::selectWholeLines()
+{
+    const auto [start, end] = wholeLinesSpan();
+    SendScintilla(SCI_SETSEL, start, end);
 }
 
 void TSynEdit::copy()
