@@ -65,9 +65,7 @@ public:
     long position(int offset) const { return edit().positionOfOffset(offset); }
     QString range(long from, long to) const
     {
-        if (to <= from) return {};
-        auto* p = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, to - from));
-        return QString::fromUtf8(p, to - from);
+        return QString::fromUtf8(QByteArrayView(edit().bytesIn(from, to)));
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override

@@ -48,9 +48,7 @@ long EditorStyling::lineEnd(long line) const
 
 std::string_view EditorStyling::range(long start, long end) const
 {
-    if (end <= start) return {};
-    auto* p = reinterpret_cast<const char*>(m_edit->SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return {p, std::size_t(end - start)};
+    return m_edit->bytesIn(start, end);
 }
 
 long EditorStyling::endStyled() const

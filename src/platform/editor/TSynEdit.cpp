@@ -161,9 +161,8 @@ QString TSynEdit::Line(int index) const
 {
     const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
-    if (start < 0 || end <= start) return {};
-    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(p, end - start);
+    if (start < 0) return {};
+    return QString::fromUtf8(QByteArrayView(bytesIn(start, end)));
 }
 
 QStringList TSynEdit::Lines() const
@@ -327,9 +326,7 @@ QString TSynEdit::SelText() const
         return SelAvail() ? QString::fromUtf8(columnBytes(HasOption(eoTrimTrailingSpaces))) : QString();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
-    if (end <= start) return {};
-    auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(p, end - start);
+    return QString::fromUtf8(QByteArrayView(bytesIn(start, end)));
 }
 
 void TSynEdit::SetSelText(const QString& text)

@@ -395,6 +395,7 @@ private:
     std::intptr_t SendScintilla(unsigned msg, std::uintptr_t w, const QColor& c) const;
     std::intptr_t SendScintilla(unsigned msg, const QColor& c) const;
     std::intptr_t sendRaw(unsigned msg, std::uintptr_t w, std::intptr_t l) const;
+    std::string_view bytesIn(long start, long end) const;  // the document's bytes [start, end)
     QWidget* viewport() const;
     QScrollBar* verticalScrollBar() const;
     QScrollBar* horizontalScrollBar() const;

@@ -33,15 +33,19 @@ qint64 TSynEdit::LineEndPos(qint64 pos) const
                          SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
 }
 
+std::string_view TSynEdit::bytesIn(long start, long end) const
+{
+    if (end <= start) return {};
+    return {reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
+            std::size_t(end - start)};
+}
+
 std::string_view TSynEdit::RangeView(qint64 from, qint64 to)
 {
     const qint64 len = SendScintilla(SCI_GETLENGTH);
     from = std::clamp<qint64>(from, 0, len);
     to = std::clamp<qint64>(to, from, len);
-    if (to == from) return {};
-    auto* p = reinterpret_cast<const char*>(
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), long(to - from)));
-    return {p, static_cast<size_t>(to - from)};
+    return bytesIn(long(from), long(to));
 }
 
 void TSynEdit::ReplaceBytes(qint64 from, qint64 to, std::string_view utf8)

@@ -105,16 +105,12 @@ QByteArray TSynEdit::SelectedBytes() const
         m_selectionMode == smLine
             ? wholeLinesSpan()
             : std::pair<long, long>(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND));
-    return QByteArray(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
-                      end - start);
+    return QByteArrayView(bytesIn(start, end)).toByteArray();
 }
 
 std::string_view TSynEdit::RangeView(const TextSpan& span) const
 {
-    const long start = positionOf(span.begin), end = positionOf(span.end);
-    if (end <= start) return {};
-    return {reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
-            size_t(end - start)};
+    return bytesIn(positionOf(span.begin), positionOf(span.end));
 }
 
 void TSynEdit::ReplaceRange(const TextSpan& span, const QString& text)
@@ -268,9 +264,7 @@ long TSynEdit::replaceBytes(long start, long end, QByteArrayView bytes)
 long TSynEdit::replaceChangedBytes(long start, long end, QByteArrayView bytes)
 {
     const qsizetype oldSize = end - start;
-    const char* old = oldSize > 0
-                          ? reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, oldSize))
-                          : nullptr;
+    const char* old = bytesIn(start, end).data();
     auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     const qsizetype shortest = std::min(oldSize, bytes.size());
     qsizetype head = 0;

@@ -36,9 +36,7 @@ QByteArray TSynEdit::columnBytes(bool trim) const
         const long posL = SendScintilla(SCI_FINDCOLUMN, line, b.left);
         const long posR = SendScintilla(SCI_FINDCOLUMN, line, b.right);
         if (line > b.firstLine) text += LineBreak();
-        if (posR > posL)
-            text.append(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, posL, posR - posL)),
-                        posR - posL);
+        text.append(QByteArrayView(bytesIn(posL, posR)));
         const long colR = SendScintilla(SCI_GETCOLUMN, posR);
         if (!trim && colR < b.right) text += QByteArray(int(b.right - std::max(colR, b.left)), ' ');
     }

@@ -424,9 +424,7 @@ void TSynEdit::onCharAdded(int ch)
     const long prevStart = SendScintilla(SCI_POSITIONFROMLINE, line - 1);
     const long indentEnd = SendScintilla(SCI_GETLINEINDENTPOSITION, line - 1);
     if (indentEnd <= prevStart) return;
-    const std::string indent(
-        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, prevStart, indentEnd - prevStart)),
-        std::size_t(indentEnd - prevStart));
+    const std::string indent(bytesIn(prevStart, indentEnd));
     SendScintilla(SCI_REPLACESEL, 0, indent.c_str());
 }
 
