@@ -224,6 +224,8 @@ void TSynGutter::paintEvent(QPaintEvent*)
         const long lines = m_edit->SendScintilla(SCI_GETLINECOUNT);
         const int count = std::max(1, m_edit->LinesCount());
         const int shown = m_edit->viewport()->height();  // not beside the horizontal scroll bar
+        // A number whose line is only partly in view is cut where the view ends.
+        p.setClipRect(0, 0, w, shown);
         for (long v = first, y = 0; y < shown; ++v, y += lh) {
             const long doc = m_edit->SendScintilla(SCI_DOCLINEFROMVISIBLE, v);
             if (doc >= lines) break;
@@ -232,6 +234,7 @@ void TSynGutter::paintEvent(QPaintEvent*)
                        FormatLineNumber(int(doc) + 1, count));
         }
     }
+    p.setClipping(false);
     if (m_borderStyle != gbsNone) {
         const QColor border = ResolveColor(m_borderColor, pal);
         if (m_borderStyle == gbsMiddle) {
